@@ -1,0 +1,165 @@
+// Command line: `cindermoor` plays in a window, `cindermoor sim` runs headless.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include "runtime/sdl/sdl_art.h"
+#include "runtime/sdl/window.h"
+#include "shell/screens.h"
+#include "shell/sim.h"
+#include "version.h"
+
+namespace {
+
+struct Common {
+  std::string display;
+  std::string platform = "desktop";
+  std::string lang;
+  bool lang_given = false;
+  std::string region;
+  std::string data_dir;
+  std::optional<uint64_t> seed;
+};
+
+void add_common(CLI::App& app, Common& c) {
+  app.add_option("--display", c.display, "device display to emulate, WxH in pixels (default 1024x768 in sim)");
+  app.add_option("--platform", c.platform, "desktop, ios or android")
+      ->check(CLI::IsMember({"desktop", "ios", "android"}));
+  app.add_option("--lang", c.lang, "two-letter device language (de: German, anything else: English)");
+  app.add_option("--region", c.region, "two-letter device region");
+  app.add_option("--data-dir", c.data_dir, "folder for the save and settings files");
+  app.add_option("--seed", c.seed, "seed of the random numbers");
+}
+
+bool parse_display(const std::string& s, int& w, int& h) {
+  static const std::regex re(R"(^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$)");
+  std::smatch m;
+  if (!std::regex_match(s, m, re)) return false;
+  w = std::stoi(m[1]);
+  h = std::stoi(m[2]);
+  return true;
+}
+
+rt::PlatformKind platform_of(const std::string& p) {
+  if (p == "ios") return rt::PlatformKind::ios;
+  if (p == "android") return rt::PlatformKind::android;
+  return rt::PlatformKind::desktop;
+}
+
+std::string assets_dir() {
+  if (const char* env = std::getenv("CINDERMOOR_ASSETS")) return env;
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return (exe.parent_path() / "data").string();
+  return "data";
+}
+
+int usage_error(const std::string& msg) {
+  std::cerr << "cindermoor: " << msg << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Cindermoor: guide the little dragons safely through the dungeon.", "cindermoor"};
+  app.set_version_flag("--version", std::string("cindermoor ") + CINDERMOOR_VERSION);
+  Common common;
+  add_common(app, common);
+
+  CLI::App* sim = app.add_subcommand("sim", "run the game headless, frame by frame, as fast as it can");
+  Common sim_common;
+  add_common(*sim, sim_common);
+  int frames = 1;
+  std::string taps_file;
+  std::vector<std::string> shots;
+  bool dump = false, timing = false;
+  sim->add_option("--frames", frames, "number of frames to run")->check(CLI::Range(0, 100000000));
+  sim->add_option("--taps", taps_file, "tap script: FRAME press|move|release X Y, or FRAME back");
+  sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
+  sim->add_flag("--dump", dump, "print the game's globals as JSON after the last frame");
+  sim->add_flag("--timing", timing, "print start-up and per-frame times as JSON");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "cindermoor: " << e.what() << "\n" << "Run with --help for the options.\n";
+    return 2;
+  }
+
+  const bool headless = sim->parsed();
+  Common& c = headless ? sim_common : common;
+  rt::DisplayInfo display;
+  display.platform = platform_of(c.platform);
+  display.region = c.region;
+  if (!c.display.empty()) {
+    if (!parse_display(c.display, display.width, display.height))
+      return usage_error("--display wants WxH in pixels, like 1024x768; got '" + c.display + "'");
+  } else if (!headless && display.platform == rt::PlatformKind::desktop) {
+    rt::desktop_display_size(display.width, display.height);
+  }
+  const bool lang_given = headless ? sim->count("--lang") > 0 : app.count("--lang") > 0;
+  display.language = lang_given ? c.lang : (headless ? "en" : rt::system_language());
+
+  if (headless) {
+    cm::SimOptions o;
+    o.display = display;
+    o.data_dir = c.data_dir;
+    o.seed = c.seed;
+    o.frames = frames;
+    o.dump = dump;
+    o.timing = timing;
+    o.assets_dir = assets_dir();
+    if (!taps_file.empty()) {
+      std::ifstream in(taps_file);
+      if (!in) return usage_error("cannot read tap script " + taps_file);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string error;
+      if (!cm::parse_taps(text.str(), taps_file, o.taps, error)) return usage_error(error);
+    }
+    for (const std::string& s : shots) {
+      const auto colon = s.find(':');
+      cm::Shot shot;
+      try {
+        size_t used = 0;
+        shot.frame = std::stoi(s.substr(0, colon), &used);
+        if (colon == std::string::npos || used != colon || colon + 1 >= s.size()) throw std::invalid_argument(s);
+      } catch (...) {
+        return usage_error("--shot wants F:FILE.png; got '" + s + "'");
+      }
+      shot.file = s.substr(colon + 1);
+      o.shots.push_back(shot);
+    }
+    return cm::run_sim(o, std::cout, std::cerr);
+  }
+
+  // Play in a window.
+  std::string storage = c.data_dir;
+  if (storage.empty()) {
+    storage = rt::user_data_folder();
+    if (storage.empty()) return usage_error("no folder for the save file; give one with --data-dir");
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(storage, ec);
+    if (!std::filesystem::is_directory(storage)) return usage_error("cannot use data folder " + storage);
+  }
+  rt::World world;
+  world.display = display;
+  world.storage = rt::Storage(storage);
+  world.fixed_seed = c.seed;
+  std::string error;
+  const std::string assets = assets_dir();
+  if (!world.arts().load_manifest(assets + "/art", rt::sdl_alpha_reader(), &error)) {
+    std::cerr << "cindermoor: " << error << "\n";
+    return 1;
+  }
+  cm::Globals g;
+  cm::install_game(world, g, cm::GameData{assets});
+  return rt::run_window(world, "Cindermoor");
+}

@@ -1,0 +1,300 @@
+#include "runtime/sdl/sdl_painter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+Uint8 to_byte(double a) { return Uint8(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5); }
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char ch : text) {
+    if (ch == '#') lines.emplace_back();
+    else lines.back() += ch;
+  }
+  return lines;
+}
+
+// Art files carry the density in the name: NAME_nR is one pixel per unit.
+double art_density(const Art* a) {
+  const auto& n = a->name;
+  return n.size() > 3 && n.compare(n.size() - 3, 3, "_nR") == 0 ? 1.0 : 2.0;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* r, const ArtLibrary& arts, double scale) : r_(r), arts_(arts) {
+  scale_ = scale;
+  if (!TTF_WasInit()) TTF_Init();
+}
+
+SdlPainter::~SdlPainter() {
+  for (auto* m : {&art_tex_, &flat_tex_})
+    for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+  for (auto* m : {&text_tex_, &outlined_tex_})
+    for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+  for (auto& [id, f] : fonts_) TTF_CloseFont(f);
+}
+
+void SdlPainter::clear_text_cache() {
+  for (auto* m : {&text_tex_, &outlined_tex_}) {
+    for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+    m->clear();
+  }
+}
+
+void SdlPainter::set_scale(double units_to_px) {
+  if (units_to_px == scale_) return;
+  scale_ = units_to_px;
+  clear_text_cache();
+  const auto files = font_files_;
+  for (const auto& [id, ff] : files) load_font(id, ff.file, ff.size);
+}
+
+bool SdlPainter::load_font(FontId id, const std::string& file, double size_units) {
+  font_files_[id] = FontFile{file, size_units};
+  clear_text_cache();
+  TTF_Font* f = TTF_OpenFont(file.c_str(), int(std::lround(size_units * scale_)));
+  if (!f) return false;
+  if (auto it = fonts_.find(id); it != fonts_.end()) TTF_CloseFont(it->second);
+  fonts_[id] = f;
+  return true;
+}
+
+SdlPainter::Tex* SdlPainter::art_texture(const Art* art, bool flat) {
+  if (!art) return nullptr;
+  auto& cache = flat ? flat_tex_ : art_tex_;
+  if (auto it = cache.find(art); it != cache.end()) return it->second.tex ? &it->second : nullptr;
+  Tex t;
+  SDL_Surface* s = IMG_Load((arts_.dir() + "/" + art->name + ".png").c_str());
+  if (s) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (c && flat) {
+      // Keep the alpha, make every colour white: the tint then gives the flat colour.
+      SDL_LockSurface(c);
+      for (int y = 0; y < c->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(c->pixels) + y * c->pitch);
+        for (int x = 0; x < c->w; ++x) row[x] |= 0x00FFFFFFu;
+      }
+      SDL_UnlockSurface(c);
+    }
+    if (c) {
+      t.tex = SDL_CreateTextureFromSurface(r_, c);
+      t.w = c->w;
+      t.h = c->h;
+      SDL_FreeSurface(c);
+      if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
+  }
+  auto& slot = cache[art] = t;
+  return slot.tex ? &slot : nullptr;
+}
+
+bool SdlPainter::preload(const Art* art) { return art_texture(art, false) != nullptr; }
+
+void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const ArtDraw& d) {
+  if (!enabled || !art) return;
+  Tex* t = art_texture(art, d.flat);
+  if (!t || d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+  const double dens = art_density(art);
+  const int f = std::clamp(frame, 0, art->frames - 1);
+  const SDL_Rect src{int(f * art->w * dens), 0, int(art->w * dens), int(art->h * dens)};
+  const double sx = std::abs(d.xscale) * scale_, sy = std::abs(d.yscale) * scale_;
+  const double ox = d.xscale < 0 ? art->w - art->ox : art->ox;
+  const double oy = d.yscale < 0 ? art->h - art->oy : art->oy;
+  const SDL_FRect dst{float(x * scale_ - ox * sx), float(y * scale_ - oy * sy), float(art->w * sx),
+                      float(art->h * sy)};
+  const SDL_FPoint center{float(ox * sx), float(oy * sy)};
+  int flip = SDL_FLIP_NONE;
+  if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(t->tex, d.tint.r, d.tint.g, d.tint.b);
+  SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
+  SDL_SetTextureBlendMode(t->tex, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (d.angle == 0 && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(r_, t->tex, &src, &dst);
+  else
+    SDL_RenderCopyExF(r_, t->tex, &src, &dst, -d.angle, &center, SDL_RendererFlip(flip));
+}
+
+void SdlPainter::draw_art_stretched(const Art* art, int frame, double x, double y, double w, double h,
+                                    const ArtDraw& d) {
+  if (!enabled || !art) return;
+  Tex* t = art_texture(art, d.flat);
+  if (!t || d.alpha <= 0) return;
+  const double dens = art_density(art);
+  const int f = std::clamp(frame, 0, art->frames - 1);
+  const SDL_Rect src{int(f * art->w * dens), 0, int(art->w * dens), int(art->h * dens)};
+  const SDL_FRect dst{float(x * scale_), float(y * scale_), float(w * scale_), float(h * scale_)};
+  SDL_SetTextureColorMod(t->tex, d.tint.r, d.tint.g, d.tint.b);
+  SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
+  SDL_SetTextureBlendMode(t->tex, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(r_, t->tex, &src, &dst);
+}
+
+void SdlPainter::fill_rect(const Rect& r, Color c, double alpha) {
+  if (!enabled || alpha <= 0) return;
+  SDL_SetRenderDrawBlendMode(r_, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, to_byte(alpha));
+  const SDL_FRect f{float(r.x0 * scale_), float(r.y0 * scale_), float((r.x1 - r.x0) * scale_),
+                    float((r.y1 - r.y0) * scale_)};
+  SDL_RenderFillRectF(r_, &f);
+}
+
+SdlPainter::Tex* SdlPainter::text_block(FontId font, HAlign align, const std::string& text) {
+  auto fit = fonts_.find(font);
+  if (fit == fonts_.end() || text.empty()) return nullptr;
+  const std::string key = std::to_string(font) + "|" + std::to_string(int(align)) + "|" + text;
+  if (auto it = text_tex_.find(key); it != text_tex_.end()) return it->second.tex ? &it->second : nullptr;
+  trim_cache();
+  TTF_Font* f = fit->second;
+  const auto lines = split_lines(text);
+  const int skip = TTF_FontLineSkip(f);
+  std::vector<SDL_Surface*> parts;
+  int w = 1;
+  for (const auto& l : lines) {
+    SDL_Surface* s = l.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.c_str(), SDL_Color{255, 255, 255, 255});
+    parts.push_back(s);
+    if (s) w = std::max(w, s->w);
+  }
+  const int h = std::max(1, skip * int(lines.size()));
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  Tex t;
+  if (block) {
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    for (size_t i = 0; i < parts.size(); ++i) {
+      if (!parts[i]) continue;
+      SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+      int x = 0;
+      if (align == HAlign::center) x = (w - parts[i]->w) / 2;
+      if (align == HAlign::right) x = w - parts[i]->w;
+      SDL_Rect dst{x, int(i) * skip, parts[i]->w, parts[i]->h};
+      SDL_BlitSurface(parts[i], nullptr, block, &dst);
+    }
+    t.tex = SDL_CreateTextureFromSurface(r_, block);
+    t.w = w;
+    t.h = h;
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(block);
+  }
+  for (SDL_Surface* s : parts) SDL_FreeSurface(s);
+  auto& slot = text_tex_[key] = t;
+  return slot.tex ? &slot : nullptr;
+}
+
+void SdlPainter::place(const Tex& t, double x, double y, const TextDraw& d, double pad_px) {
+  const double sx = d.xscale, sy = d.yscale;
+  double ax = pad_px, ay = pad_px;  // anchor inside the texture, in texture pixels
+  const double inner_w = t.w - 2 * pad_px, inner_h = t.h - 2 * pad_px;
+  if (d.halign == HAlign::center) ax += inner_w / 2;
+  if (d.halign == HAlign::right) ax += inner_w;
+  if (d.valign == VAlign::middle) ay += inner_h / 2;
+  if (d.valign == VAlign::bottom) ay += inner_h;
+  const SDL_FRect dst{float(x * scale_ - ax * std::abs(sx)), float(y * scale_ - ay * std::abs(sy)),
+                      float(t.w * std::abs(sx)), float(t.h * std::abs(sy))};
+  if (d.angle == 0 && sx > 0 && sy > 0) {
+    SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
+    return;
+  }
+  const SDL_FPoint c{float(ax * std::abs(sx)), float(ay * std::abs(sy))};
+  int flip = SDL_FLIP_NONE;
+  if (sx < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (sy < 0) flip |= SDL_FLIP_VERTICAL;
+  SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, -d.angle, &c, SDL_RendererFlip(flip));
+}
+
+void SdlPainter::draw_text(double x, double y, const std::string& text, const TextDraw& d) {
+  if (!enabled || d.alpha <= 0) return;
+  Tex* t = text_block(d.font, d.halign, text);
+  if (!t) return;
+  SDL_SetTextureColorMod(t->tex, d.color.r, d.color.g, d.color.b);
+  SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
+  place(*t, x, y, d, 0);
+}
+
+void SdlPainter::draw_text_outlined(double x, double y, const std::string& text, const TextDraw& d, int outline_px,
+                                    Color outline, double outline_alpha) {
+  if (!enabled || (d.alpha <= 0 && outline_alpha <= 0)) return;
+  Tex* base = text_block(d.font, d.halign, text);
+  if (!base) return;
+  outline_px = std::max(0, outline_px);
+  // Opacities are cached in 64 steps so fades reuse a handful of pictures.
+  const int qa = int(std::lround(std::clamp(d.alpha, 0.0, 1.0) * 64));
+  const int qo = int(std::lround(std::clamp(outline_alpha, 0.0, 1.0) * 64));
+  std::ostringstream key;
+  key << d.font << '|' << int(d.halign) << '|' << outline_px << '|' << int(outline.r) << ',' << int(outline.g) << ','
+      << int(outline.b) << '|' << qo << '|' << int(d.color.r) << ',' << int(d.color.g) << ',' << int(d.color.b) << '|'
+      << qa << '|' << text;
+  Tex* t = nullptr;
+  if (auto it = outlined_tex_.find(key.str()); it != outlined_tex_.end()) {
+    t = &it->second;
+  } else {
+    trim_cache();
+    base = text_block(d.font, d.halign, text);
+    Tex out;
+    out.w = base->w + 2 * outline_px;
+    out.h = base->h + 2 * outline_px;
+    out.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.w, out.h);
+    if (out.tex) {
+      SDL_Texture* prev = SDL_GetRenderTarget(r_);
+      SDL_SetRenderTarget(r_, out.tex);
+      // Clear to the outline colour at zero opacity: blending copies of one
+      // colour onto it then keeps that colour exact at the soft edges.
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, outline.r, outline.g, outline.b, 0);
+      SDL_RenderClear(r_);
+      SDL_SetTextureBlendMode(base->tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(base->tex, outline.r, outline.g, outline.b);
+      SDL_SetTextureAlphaMod(base->tex, Uint8(qo * 255 / 64));
+      for (int dy = -outline_px; dy <= outline_px; ++dy)
+        for (int dx = -outline_px; dx <= outline_px; ++dx) {
+          SDL_Rect dst{outline_px + dx, outline_px + dy, base->w, base->h};
+          SDL_RenderCopy(r_, base->tex, nullptr, &dst);
+        }
+      SDL_SetTextureColorMod(base->tex, d.color.r, d.color.g, d.color.b);
+      SDL_SetTextureAlphaMod(base->tex, Uint8(qa * 255 / 64));
+      SDL_Rect dst{outline_px, outline_px, base->w, base->h};
+      SDL_RenderCopy(r_, base->tex, nullptr, &dst);
+      SDL_SetRenderTarget(r_, prev);
+      SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+    }
+    t = &(outlined_tex_[key.str()] = out);
+  }
+  if (!t->tex) return;
+  SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t->tex, 255);
+  place(*t, x, y, d, outline_px);
+}
+
+Vec2 SdlPainter::text_size(const std::string& text, FontId font) {
+  auto fit = fonts_.find(font);
+  if (fit == fonts_.end()) return {};
+  const auto lines = split_lines(text);
+  int w = 0;
+  for (const auto& l : lines) {
+    int lw = 0, lh = 0;
+    if (!l.empty() && TTF_SizeUTF8(fit->second, l.c_str(), &lw, &lh) == 0) w = std::max(w, lw);
+  }
+  return Vec2{w / scale_, TTF_FontLineSkip(fit->second) * double(lines.size()) / scale_};
+}
+
+void SdlPainter::trim_cache() {
+  // Texts change rarely; a runaway cache (a counter drawn every frame) is
+  // simply rebuilt from scratch.
+  constexpr size_t kMax = 1024;
+  for (auto* m : {&text_tex_, &outlined_tex_}) {
+    if (m->size() < kMax) continue;
+    for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+    m->clear();
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,209 @@
+// The running game: screens, the entities of the current screen, the fixed
+// frame loop, overlap queries and pointer input. Knows nothing of the game.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/art.h"
+#include "runtime/entity.h"
+#include "runtime/kinds.h"
+#include "runtime/painter.h"
+#include "runtime/platform.h"
+
+namespace rt {
+
+inline constexpr int kFramesPerSecond = 30;
+
+struct InputEvent {
+  enum class Type { press, move, release, back, store };
+  Type type = Type::press;
+  double x = 0, y = 0;  // world units
+  StoreEvent store;
+};
+
+// A non-blocking message box: drawn over everything, takes the pointer while
+// it shows, closes on its button or the back key.
+struct MessageBox {
+  std::string text, button;
+  std::function<void()> on_close;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- Display -----------------------------------------------------------
+  // Pixels per unit; the room is screen_px / scale units.
+  void set_scale(double units_to_px) {
+    scale_ = units_to_px;
+    if (painter) painter->set_scale(units_to_px);
+  }
+  double scale() const { return scale_; }
+  void set_art_suffix(std::string s) { art_suffix_ = std::move(s); }
+  const std::string& art_suffix() const { return art_suffix_; }
+
+  // --- Screens -----------------------------------------------------------
+  using ScreenEnter = std::function<void(World&)>;
+  void add_screen(const std::string& name, ScreenEnter enter);
+  void set_screen_size(const std::string& name, int w_px, int h_px);
+  // Goes there at the end of the current frame (at once before the first).
+  void goto_screen(const std::string& name);
+  const std::string& screen() const { return screen_; }
+  int screen_w_px() const;
+  int screen_h_px() const;
+  double room_w() const { return screen_w_px() / scale_; }
+  double room_h() const { return screen_h_px() / scale_; }
+  uint64_t frame_count() const { return frames_; }
+
+  // --- Entities ----------------------------------------------------------
+  template <class T>
+  T* create(double x, double y) {
+    return static_cast<T*>(adopt(std::make_unique<T>(), kind_id<T>(), x, y));
+  }
+  Entity* create(const std::string& kind, double x, double y);
+  // Runs the removal handler now; the entity is skipped from here on and
+  // freed at the end of the frame. Removing none or a removed one does nothing.
+  void destroy(Entity* e);
+  void destroy(Handle h) { destroy(get(h)); }
+  Entity* get(Handle h) const;
+  template <class T>
+  T* get(Handle h) const {
+    Entity* e = get(h);
+    return e && is_kind(e, kind_id<T>()) ? static_cast<T*>(e) : nullptr;
+  }
+  bool is_kind(const Entity* e, KindId k) const;
+
+  int count(KindId k) const;
+  Entity* first(KindId k) const;
+  std::vector<Entity*> all(KindId k) const;  // live, creation order
+  std::vector<Entity*> all() const;
+  template <class T>
+  int count() const { return count(kind_id<T>()); }
+  template <class T>
+  T* first() const { return static_cast<T*>(first(kind_id<T>())); }
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    for (Entity* e : all(kind_id<T>())) out.push_back(static_cast<T*>(e));
+    return out;
+  }
+
+  // --- Overlap queries: the first entity (creation order) of a kind whose
+  // shape meets the probe, or nullptr. `except` is never returned.
+  Entity* collide_point(KindId k, double x, double y, bool precise, const Entity* except = nullptr);
+  Entity* collide_rect(KindId k, const Rect& r, bool precise, const Entity* except = nullptr);
+  Entity* collide_segment(KindId k, Vec2 a, Vec2 b, bool precise, const Entity* except = nullptr);
+  template <class T>
+  T* collide_point(double x, double y, bool precise, const Entity* except = nullptr) {
+    return static_cast<T*>(collide_point(kind_id<T>(), x, y, precise, except));
+  }
+  template <class T>
+  T* collide_rect(const Rect& r, bool precise, const Entity* except = nullptr) {
+    return static_cast<T*>(collide_rect(kind_id<T>(), r, precise, except));
+  }
+  template <class T>
+  T* collide_segment(Vec2 a, Vec2 b, bool precise, const Entity* except = nullptr) {
+    return static_cast<T*>(collide_segment(kind_id<T>(), a, b, precise, except));
+  }
+
+  // --- Frame loop --------------------------------------------------------
+  void push_input(InputEvent ev) { input_.push_back(std::move(ev)); }
+  // One frame: start of frame, input, per frame, end of frame, drawing by
+  // depth (ties in creation order), then removals and any screen change.
+  void frame(Painter& p);
+  // Enters a screen requested before the first frame (the entry screen).
+  void settle() { if (has_pending_) enter_pending_screen(); }
+  Vec2 pointer() const { return pointer_; }
+  bool pointer_down() const { return pointer_down_; }
+
+  // --- Services ----------------------------------------------------------
+  // Set by the back end before the first screen opens.
+  Painter* painter = nullptr;
+  DisplayInfo display;
+  // The desktop window takes the screen's pixel size (no-op elsewhere).
+  std::function<void(int w_px, int h_px)> resize_window;
+  ArtLibrary& arts() { return arts_; }
+  const Art* art(const std::string& base_name) const;  // with the density suffix
+  Storage storage;
+  Random random;
+  Clock clock = system_clock_seconds;
+  std::optional<uint64_t> fixed_seed;  // set by tests and sim: replaces clock seeding
+  void seed_random() {
+    if (fixed_seed) random.seed(*fixed_seed); else random.seed_from_clock();
+  }
+
+  void show_message(MessageBox box);
+  bool message_showing() const { return !messages_.empty(); }
+  const MessageBox* message() const { return messages_.empty() ? nullptr : &messages_.front(); }
+  FontId message_font = 0;
+
+  void quit() { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+
+  // The game's own state, reachable from every entity.
+  void* user = nullptr;
+
+ private:
+  friend class Entity;
+  struct Slot {
+    std::unique_ptr<Entity> e;
+    uint32_t gen = 0;
+  };
+
+  Entity* adopt(std::unique_ptr<Entity> e, KindId kind, double x, double y);
+  void enter_pending_screen();
+  void drop_all();
+  void free_dead();
+  void handle_input(const InputEvent& ev);
+  void update_hover(bool call_leave);
+  void draw_message(Painter& p);
+  bool message_input(const InputEvent& ev);
+  Rect message_button() const;
+  void refresh_grid();
+  void grid_remove(Entity* e);
+  void grid_insert(Entity* e);
+  template <class Test>
+  Entity* query(KindId k, const Rect& area, const Entity* except, Test test);
+
+  std::unordered_map<std::string, ScreenEnter> screens_;
+  std::unordered_map<std::string, std::pair<int, int>> sizes_;
+  std::string screen_, pending_screen_;
+  bool has_pending_ = false;
+  double scale_ = 1;
+  std::string art_suffix_;
+  ArtLibrary arts_;
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_slots_;
+  std::vector<uint32_t> order_;                 // creation order, may hold dead
+  std::vector<std::vector<uint32_t>> by_kind_;  // per kind (and ancestors)
+  std::vector<int> live_by_kind_;
+  // Broad phase: one hashed grid of all collidable entities, refreshed lazily
+  // for the entities whose transform changed since the last query.
+  std::unordered_map<int64_t, std::vector<uint32_t>> cells_;
+  std::vector<uint32_t> oversize_;  // too large for cells: always tested
+  std::vector<uint32_t> pending_;
+  std::vector<uint32_t> dead_;
+  uint64_t next_serial_ = 1;
+  uint64_t query_stamp_ = 0;
+  uint64_t frames_ = 0;
+
+  std::deque<InputEvent> input_;
+  Vec2 pointer_;
+  bool pointer_down_ = false;
+  bool message_pressed_ = false;
+  std::deque<MessageBox> messages_;
+  bool quit_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+#include "shell/init_game.h"
+
+#include "persistence/texts.h"
+#include "shell/display.h"
+#include "shell/game_entity.h"
+
+namespace cm {
+
+const std::vector<std::string>& get_registrated_sprite_names() {
+  static const std::vector<std::string> names = {
+      "spr_bg_gamestart",   "spr_logo",           "spr_startgame",
+      "spr_quit_confirm",   "spr_quit_confirm_yes", "spr_quit_confirm_no",
+  };
+  return names;
+}
+
+static const char* store_name(rt::PlatformKind k) {
+  switch (k) {
+    case rt::PlatformKind::ios: return "App Store";
+    case rt::PlatformKind::android: return "Play Store";
+    case rt::PlatformKind::desktop: break;
+  }
+  return "Store";
+}
+
+static void load_fonts(rt::Painter& p, const std::string& dir) {
+  const std::string fonts = dir + "/fonts/";
+  p.load_font(font_body, fonts + "OpenSans-Bold.ttf", 22);
+  p.load_font(font_medium, fonts + "Comfortaa-Bold.ttf", 30);
+  p.load_font(font_large, fonts + "Comfortaa-Bold.ttf", 44);
+  p.load_font(font_huge, fonts + "Comfortaa-Bold.ttf", 72);
+}
+
+void init_game(rt::World& w, Globals& g, const GameData& data) {
+  g.MAXLEVEL = 60;
+  w.seed_random();
+  // The runtime draws straight to the screen: there is no intermediate
+  // full-screen surface to switch off.
+
+  g.lg = choose_text_table(w.display.language);
+  g.lg_store = store_name(w.display.platform);
+
+  const DisplaySetup s = size_display(w.display);
+  if (w.display.platform == rt::PlatformKind::desktop && w.resize_window)
+    w.resize_window(s.display_w, s.display_h);
+  g.RETINA = s.retina;
+  g.U = s.U;
+  g.RETINA_SUFFIX = s.suffix;
+  g.screen_w = s.screen_w;
+  g.screen_h = s.screen_h;
+  g.room_xoffset = s.room_xoffset;
+  for (const std::string& room : {rm_gamestart, rm_menu, rm_tutorial, rm_igshop, rm_lvl})
+    w.set_screen_size(room, s.screen_w, s.screen_h);
+  w.set_scale(s.U);
+  w.set_art_suffix(s.suffix);
+
+  if (rt::Painter* p = w.painter) {
+    load_fonts(*p, data.dir);
+    w.message_font = font_body;
+    for (const std::string& name : get_registrated_sprite_names())
+      if (const rt::Art* a = w.art(name)) p->preload(a);
+  }
+
+  g.menu_autostart_lvl = 0;
+  g.menu_animate_lvl = 0;
+  g.menu_release_lock_lvl = 0;
+  g.menu_change_page = 0;
+}
+
+}  // namespace cm

@@ -1,0 +1,222 @@
+#include "shell/sim.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "runtime/headless/headless.h"
+#include "runtime/sdl/sdl_art.h"
+#include "shell/screens.h"
+
+namespace cm {
+
+bool parse_taps(const std::string& text, const std::string& name, std::vector<Tap>& out, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int lineno = 0;
+  while (std::getline(in, line)) {
+    ++lineno;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream ls(line);
+    std::string frame_s, verb;
+    if (!(ls >> frame_s)) continue;  // blank or comment
+    auto fail = [&](const std::string& why) {
+      error = name + ":" + std::to_string(lineno) + ": " + why;
+      return false;
+    };
+    Tap t;
+    try {
+      size_t used = 0;
+      t.frame = std::stoi(frame_s, &used);
+      if (used != frame_s.size()) throw std::invalid_argument("frame");
+    } catch (...) {
+      return fail("expected a frame number, got '" + frame_s + "'");
+    }
+    if (t.frame < 1) return fail("frame numbers start at 1");
+    if (!(ls >> verb)) return fail("expected press, move, release or back after the frame");
+    using T = rt::InputEvent::Type;
+    static const std::map<std::string, T> verbs = {
+        {"press", T::press}, {"move", T::move}, {"release", T::release}, {"back", T::back}};
+    auto it = verbs.find(verb);
+    if (it == verbs.end()) return fail("unknown event '" + verb + "' (press, move, release, back)");
+    t.type = it->second;
+    if (t.type != T::back) {
+      if (!(ls >> t.x >> t.y)) return fail(verb + " needs X and Y");
+    }
+    std::string extra;
+    if (ls >> extra) return fail("unexpected '" + extra + "'");
+    out.push_back(t);
+  }
+  return true;
+}
+
+namespace {
+
+std::string json_string(const std::string& s) {
+  std::string o = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': o += "\\\""; break;
+      case '\\': o += "\\\\"; break;
+      case '\n': o += "\\n"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          o += buf;
+        } else {
+          o += char(c);
+        }
+    }
+  }
+  return o + "\"";
+}
+
+// A private storage folder that exists for one run.
+struct TempFolder {
+  std::string path;
+  TempFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "cindermoor-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) path = tmpl;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+std::string dump_json(const rt::World& w, const Globals& g) {
+  std::ostringstream o;
+  o.precision(17);
+  bool first = true;
+  auto key = [&](const char* k) {
+    o << (first ? "{" : ",") << json_string(k) << ":";
+    first = false;
+  };
+  auto num = [&](const char* k, double v) { key(k), o << v; };
+  auto str = [&](const char* k, const std::string& v) { key(k), o << json_string(v); };
+  num("frame", double(w.frame_count()));
+  str("screen", w.screen());
+  num("U", g.U);
+  num("RETINA", g.RETINA);
+  str("RETINA_SUFFIX", g.RETINA_SUFFIX);
+  num("room_xoffset", g.room_xoffset);
+  num("screen_w", g.screen_w);
+  num("screen_h", g.screen_h);
+  str("lang", g.lg.language());
+  str("lg_store", g.lg_store);
+  num("MAXLEVEL", g.MAXLEVEL);
+  num("selected_lvl", g.selected_lvl);
+  num("gamestep", g.gamestep);
+  num("maxstep", g.maxstep);
+  num("stepspersec", g.stepspersec);
+  num("pause", g.pause);
+  num("toolused", g.toolused);
+  num("activetool", g.activetool);
+  key("tools");
+  o << "[";
+  for (int i = 1; i <= 8; ++i) o << (i > 1 ? "," : "") << g.tools[size_t(i)];
+  o << "]";
+  num("rescued", g.rescued);
+  num("lastspawn", g.lastspawn);
+  num("spawn_points", g.spawn_points);
+  num("use_spawn", g.use_spawn);
+  num("lives", g.lives);
+  num("status_gotlastlive", g.status_gotlastlive);
+  num("status_totalstars", g.status_totalstars);
+  num("status_coins", g.status_coins);
+  num("menu_autostart_lvl", g.menu_autostart_lvl);
+  num("menu_animate_lvl", g.menu_animate_lvl);
+  num("menu_release_lock_lvl", g.menu_release_lock_lvl);
+  num("menu_change_page", g.menu_change_page);
+  num("m_page", g.m_page);
+  num("m_pagecount", g.m_pagecount);
+  num("set_music", g.set_music);
+  num("set_sound", g.set_sound);
+  o << "}";
+  return o.str();
+}
+
+int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  using clock = std::chrono::steady_clock;
+  const auto t0 = clock::now();
+  for (const Shot& s : o.shots)
+    if (s.frame < 1 || s.frame > o.frames) {
+      err << "cindermoor sim: --shot " << s.frame << ":" << s.file << " is outside frames 1.." << o.frames << "\n";
+      return 2;
+    }
+
+  TempFolder temp;
+  std::string storage = o.data_dir;
+  if (storage.empty()) {
+    if (temp.path.empty()) {
+      err << "cindermoor sim: cannot make a temporary data folder\n";
+      return 1;
+    }
+    storage = temp.path;
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(storage, ec);
+    if (!std::filesystem::is_directory(storage)) {
+      err << "cindermoor sim: cannot use data folder " << storage << "\n";
+      return 2;
+    }
+  }
+
+  rt::World world;
+  world.display = o.display;
+  world.storage = rt::Storage(storage);
+  world.fixed_seed = o.seed;
+  std::string error;
+  if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
+    err << "cindermoor sim: " << error << "\n";
+    return 1;
+  }
+  rt::HeadlessScreen screen(world);
+  Globals g;
+  install_game(world, g, GameData{o.assets_dir});
+  world.settle();
+  const auto t_started = clock::now();
+
+  std::multimap<int, const Tap*> taps;
+  for (const Tap& t : o.taps) taps.emplace(t.frame, &t);
+  double first_frame_ms = -1;
+  int ran = 0;
+  for (int f = 1; f <= o.frames; ++f) {
+    auto [lo, hi] = taps.equal_range(f);
+    for (auto it = lo; it != hi; ++it) {
+      const Tap& t = *it->second;
+      // Taps are given in play-field units: shift by the field's offset.
+      const double ox = g.room_xoffset / g.U;
+      world.push_input({t.type, t.x + ox, t.y, {}});
+    }
+    bool draw = false;
+    for (const Shot& s : o.shots) draw = draw || s.frame == f;
+    screen.frame(draw);
+    ++ran;
+    if (f == 1) first_frame_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+    for (const Shot& s : o.shots)
+      if (s.frame == f && !screen.save_png(s.file)) {
+        err << "cindermoor sim: cannot write " << s.file << "\n";
+        return 1;
+      }
+    if (world.quit_requested()) break;
+  }
+  const double total_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+  const double run_ms = std::chrono::duration<double, std::milli>(clock::now() - t_started).count();
+  if (o.dump) out << dump_json(world, g) << "\n";
+  if (o.timing) {
+    out << "{\"timing\":{\"startup_ms\":"
+        << std::chrono::duration<double, std::milli>(t_started - t0).count()
+        << ",\"first_frame_ms\":" << first_frame_ms << ",\"frames\":" << ran << ",\"frame_ms\":"
+        << (ran ? run_ms / ran : 0) << ",\"total_ms\":" << total_ms << "}}\n";
+  }
+  return 0;
+}
+
+}  // namespace cm

@@ -1,0 +1,51 @@
+// The headless runner: the game exactly as it starts, frame by frame, as fast
+// as it can, driven by a tap script. Tests, benchmarks and level checks use it.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/platform.h"
+#include "runtime/world.h"
+#include "shell/globals.h"
+
+namespace cm {
+
+struct Tap {
+  int frame = 1;
+  rt::InputEvent::Type type = rt::InputEvent::Type::press;
+  double x = 0, y = 0;  // play-field units
+};
+
+// Lines `FRAME press|move|release X Y` or `FRAME back`; "#" starts a comment.
+// On a bad line returns false and names it in `error`.
+bool parse_taps(const std::string& text, const std::string& source_name, std::vector<Tap>& out, std::string& error);
+
+struct Shot {
+  int frame = 1;
+  std::string file;
+};
+
+struct SimOptions {
+  rt::DisplayInfo display;
+  std::string data_dir;  // private storage; empty: a fresh temporary folder
+  std::optional<uint64_t> seed;
+  int frames = 1;
+  std::vector<Tap> taps;
+  std::vector<Shot> shots;
+  bool dump = false;
+  bool timing = false;
+  std::string assets_dir;  // art and fonts
+};
+
+// Runs the game; prints the dump (and timing) to out, problems to err.
+// Returns the exit status.
+int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err);
+
+// The globals as one JSON object.
+std::string dump_json(const rt::World& w, const Globals& g);
+
+}  // namespace cm

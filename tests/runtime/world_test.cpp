@@ -1,0 +1,210 @@
+// The frame loop, removal semantics, handles, per-kind lists, screens,
+// pointer dispatch and the message box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/world.h"
+#include "test_art.h"
+
+namespace rt {
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Logger : Entity {
+  static constexpr const char* kName = "test_logger";
+  std::string id;
+  void on_create() override { g_log.push_back(id + ":create"); }
+  void on_destroy() override { g_log.push_back(id + ":destroy"); }
+  void on_begin_step() override { g_log.push_back(id + ":begin"); }
+  void on_step() override { g_log.push_back(id + ":step"); }
+  void on_end_step() override { g_log.push_back(id + ":end"); }
+  void on_draw(Painter&) override { g_log.push_back(id + ":draw"); }
+  void on_press() override { g_log.push_back(id + ":press"); }
+  void on_release() override { g_log.push_back(id + ":release"); }
+  void on_leave() override { g_log.push_back(id + ":leave"); }
+  void on_global_press() override { g_log.push_back(id + ":gpress"); }
+  void on_back() override { g_log.push_back(id + ":back"); }
+};
+struct SubLogger : Logger {
+  static constexpr const char* kName = "test_sublogger";
+};
+// Removes its victim during its own step.
+struct Killer : Entity {
+  static constexpr const char* kName = "test_killer";
+  Handle victim;
+  void on_step() override { world().destroy(victim); }
+};
+
+// Asks for another screen during its step.
+struct Goer : Entity {
+  static constexpr const char* kName = "test_goer";
+  void on_step() override { world().goto_screen("two"); }
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_log.clear();
+    kinds().add<Logger>();
+    kinds().add<SubLogger>(Logger::kName);
+    kinds().add<Killer>();
+    kinds().add<Goer>();
+    pad = w.arts().add(test::block_art("pad", 100, 100));
+  }
+  Logger* make(const std::string& id, double x = 0, double y = 0) {
+    auto* e = w.create<Logger>(x, y);
+    e->id = id;
+    return e;
+  }
+  std::vector<std::string> log_without(const std::string& verb) {
+    std::vector<std::string> out;
+    for (auto& s : g_log)
+      if (s.find(verb) == std::string::npos) out.push_back(s);
+    return out;
+  }
+  World w;
+  NullPainter painter;
+  const Art* pad = nullptr;
+};
+
+TEST_F(WorldTest, FrameRunsPhasesInOrderAndDrawsByDepth) {
+  auto* a = make("a");
+  auto* b = make("b");
+  auto* c = make("c");
+  a->depth = 0;
+  b->depth = 10;  // furthest back: drawn first
+  c->depth = 0;   // ties keep creation order
+  c->set_art(pad);
+  g_log.clear();
+  w.push_input({InputEvent::Type::press, 50, 50, {}});
+  w.frame(painter);
+  const std::vector<std::string> want = {"a:begin", "b:begin", "c:begin", "c:press", "a:gpress", "b:gpress",
+                                         "c:gpress", "a:step",  "b:step",  "c:step",  "a:end",    "b:end",
+                                         "c:end",   "b:draw",  "a:draw",  "c:draw"};
+  EXPECT_EQ(g_log, want);
+}
+
+TEST_F(WorldTest, RemovalRunsHandlerAtOnceSkipsTheRestOfTheFrameAndKillsHandles) {
+  auto* killer = w.create<Killer>(0, 0);
+  auto* victim = make("v");
+  auto* invisible = make("hidden");
+  invisible->visible = false;
+  killer->victim = victim->handle();
+  const Handle h = victim->handle();
+  g_log.clear();
+  w.frame(painter);
+  EXPECT_EQ(log_without("hidden"), (std::vector<std::string>{"v:begin", "v:destroy"}))
+      << "no step, end or draw after removal";
+  EXPECT_EQ(w.get(h), nullptr);
+  EXPECT_EQ(w.count<Logger>(), 1);
+  w.destroy(h);  // removing none does nothing
+  // A slot reused by a new entity does not bring the old handle back.
+  auto* again = make("again");
+  EXPECT_NE(again->handle(), h);
+  EXPECT_EQ(w.get(h), nullptr);
+  EXPECT_EQ(w.get<Logger>(again->handle()), again);
+  EXPECT_EQ(w.get<Killer>(again->handle()), nullptr) << "wrong kind gives none";
+}
+
+TEST_F(WorldTest, KindListsKeepCreationOrderAndIncludeSubKinds) {
+  auto* a = make("a");
+  auto* s = w.create<SubLogger>(0, 0);
+  s->id = "s";
+  auto* b = make("b");
+  EXPECT_EQ(w.count<Logger>(), 3);
+  EXPECT_EQ(w.count<SubLogger>(), 1);
+  EXPECT_EQ(w.first<Logger>(), a);
+  EXPECT_EQ(w.all<Logger>(), (std::vector<Logger*>{a, s, b}));
+  w.destroy(a);
+  EXPECT_EQ(w.first<Logger>(), s);
+  EXPECT_EQ(w.all<Logger>(), (std::vector<Logger*>{s, b}));
+  w.frame(painter);  // frees a
+  EXPECT_EQ(w.all<Logger>(), (std::vector<Logger*>{s, b}));
+}
+
+TEST_F(WorldTest, ScreenChangeDropsEntitiesWithoutRemovalHandlers) {
+  int entered = 0;
+  w.add_screen("one", [&](World& world) {
+    auto* e = world.create<Logger>(0, 0);
+    e->id = "one";
+    world.create<Goer>(0, 0);
+  });
+  w.add_screen("two", [&](World&) { ++entered; });
+  w.goto_screen("one");
+  w.settle();
+  ASSERT_EQ(w.count<Logger>(), 1);
+  const Handle h = w.first<Logger>()->handle();
+  g_log.clear();
+  w.frame(painter);  // the Goer's request takes effect at the end of the frame
+  EXPECT_EQ(w.screen(), "two");
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(w.count<Logger>(), 0);
+  EXPECT_EQ(w.get(h), nullptr);
+  EXPECT_EQ(log_without(":draw"), (std::vector<std::string>{"one:begin", "one:step", "one:end"}))
+      << "no removal handler on a screen change";
+}
+
+TEST_F(WorldTest, PointerPressLeaveReleaseAndBack) {
+  auto* e = make("btn", 0, 0);
+  e->set_art(pad);
+  g_log.clear();
+  auto run = [&](InputEvent::Type t, double x, double y) {
+    w.push_input({t, x, y, {}});
+    w.frame(painter);
+  };
+  run(InputEvent::Type::press, 10, 10);
+  run(InputEvent::Type::move, 150, 10);
+  run(InputEvent::Type::release, 150, 10);
+  run(InputEvent::Type::press, 20, 20);
+  run(InputEvent::Type::release, 20, 30);
+  run(InputEvent::Type::back, 0, 0);
+  std::vector<std::string> input;
+  for (auto& s : g_log)
+    if (s.find(":press") != std::string::npos || s.find(":release") != std::string::npos ||
+        s.find(":leave") != std::string::npos || s.find(":back") != std::string::npos)
+      input.push_back(s);
+  EXPECT_EQ(input, (std::vector<std::string>{"btn:press", "btn:leave", "btn:press", "btn:release", "btn:back"}));
+}
+
+TEST_F(WorldTest, MessageBoxTakesInputUntilClosed) {
+  make("under")->set_art(pad);
+  int closed = 0;
+  w.show_message({"No such level", "OK", [&] { ++closed; }});
+  g_log.clear();
+  w.push_input({InputEvent::Type::press, 10, 10, {}});
+  w.push_input({InputEvent::Type::release, 10, 10, {}});
+  w.frame(painter);
+  EXPECT_TRUE(w.message_showing());
+  EXPECT_EQ(log_without("under:begin").size(), 3u) << "only step, end, draw: the box swallowed the tap";
+  const double bx = w.room_w() / 2, by = w.room_h() / 2 + 70;  // its button
+  w.push_input({InputEvent::Type::press, bx, by, {}});
+  w.push_input({InputEvent::Type::release, bx, by, {}});
+  w.frame(painter);
+  EXPECT_FALSE(w.message_showing());
+  EXPECT_EQ(closed, 1);
+  w.show_message({"again", "OK", [&] { ++closed; }});
+  w.push_input({InputEvent::Type::back, 0, 0, {}});
+  w.frame(painter);
+  EXPECT_FALSE(w.message_showing()) << "the back key closes it";
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(WorldTest, AnimationAdvancesAndWraps) {
+  const Art* anim = w.arts().add(test::block_art("anim", 4, 4));
+  Art three = *anim;
+  three.name = "anim3";
+  three.frames = 3;
+  three.masks.assign(3, anim->masks[0]);
+  auto* e = make("a");
+  e->set_art(w.arts().add(three));
+  e->frame_speed = 0.5;
+  for (int i = 0; i < 7; ++i) w.frame(painter);
+  EXPECT_DOUBLE_EQ(e->frame(), 0.5);  // 3.5 wrapped
+  EXPECT_EQ(e->frame_index(), 0);
+}
+
+}  // namespace
+}  // namespace rt
