@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
 #include "runtime/sdl/sdl_art.h"
@@ -35,12 +34,16 @@ void add_common(CLI::App& app, Common& c) {
 }
 
 bool parse_display(const std::string& s, int& w, int& h) {
-  static const std::regex re(R"(^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$)");
-  std::smatch m;
-  if (!std::regex_match(s, m, re)) return false;
-  w = std::stoi(m[1]);
-  h = std::stoi(m[2]);
-  return true;
+  // WxH, each a whole number of pixels from 1 to 99999.
+  const auto x = s.find('x');
+  auto number = [](const std::string& t, int& out) {
+    if (t.empty() || t.size() > 5 || t[0] == '0') return false;
+    for (char c : t)
+      if (c < '0' || c > '9') return false;
+    out = std::stoi(t);
+    return true;
+  };
+  return x != std::string::npos && number(s.substr(0, x), w) && number(s.substr(x + 1), h);
 }
 
 rt::PlatformKind platform_of(const std::string& p) {

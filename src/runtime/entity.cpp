@@ -27,6 +27,7 @@ void Entity::draw_self(Painter& p) const {
 }
 
 void Entity::changed() {
+  bounds_valid_ = false;
   if (dirty_ || !world_ || !alive_) return;
   dirty_ = true;
   world_->pending_.push_back(handle_.index);
@@ -98,7 +99,7 @@ Vec2 Entity::to_local(double px, double py) const {
   return Vec2{dx / xscale_ + art_->ox, dy / yscale_ + art_->oy};
 }
 
-Rect Entity::bounds() const {
+Rect Entity::compute_bounds() const {
   if (!collidable_) return Rect{};
   if (shape_rect_) {
     const Rect& r = *shape_rect_;

@@ -94,7 +94,13 @@ class Entity {
   void set_collidable(bool c);
 
   // World-space bounding box of the collision shape (empty if none).
-  Rect bounds() const;
+  Rect bounds() const {
+    if (!bounds_valid_) {
+      bounds_ = compute_bounds();
+      bounds_valid_ = true;
+    }
+    return bounds_;
+  }
   // Precise or bounding-box tests of the shape against a probe.
   bool hits_point(double px, double py, bool precise) const;
   bool hits_rect(const Rect& r, bool precise) const;
@@ -106,6 +112,7 @@ class Entity {
  private:
   friend class World;
   void changed();
+  Rect compute_bounds() const;
   Vec2 to_local(double px, double py) const;  // world point to frame cell coordinates
   bool axis_aligned() const;
 
@@ -118,6 +125,8 @@ class Entity {
   bool dirty_ = true;  // grid cells need refreshing
   int cx0_ = 0, cy0_ = 0, cx1_ = -1, cy1_ = -1;  // grid cells it occupies
   mutable uint64_t query_stamp_ = 0;
+  mutable Rect bounds_;  // cached world box, valid until the next change
+  mutable bool bounds_valid_ = false;
 
   double x_ = 0, y_ = 0;
   double xscale_ = 1, yscale_ = 1, angle_ = 0;
