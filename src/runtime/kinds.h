@@ -1,5 +1,7 @@
-// Registry of entity kinds: name to id, factory and parent kind. A query for a
-// kind also finds every entity of the kinds below it.
+// Registry of entity kinds: name to id, factory, parent kind and groups. A
+// query for a kind or a group also finds every entity of the kinds below it.
+// Groups are kinds without a factory ("every floor piece"); a kind may belong
+// to several, so one query covers a whole set of kinds.
 #pragma once
 
 #include <functional>
@@ -18,15 +20,18 @@ class Kinds {
 
   // Registers T under T::kName; `parent` (a registered kind) is optional.
   template <class T>
-  KindId add(const std::string& parent = "") {
-    return add(T::kName, [] { return std::make_unique<T>(); }, parent);
+  KindId add(const std::string& parent = "", const std::vector<std::string>& groups = {}) {
+    return add(T::kName, [] { return std::make_unique<T>(); }, parent, groups);
   }
-  KindId add(const std::string& name, Factory make, const std::string& parent = "");
+  KindId add(const std::string& name, Factory make, const std::string& parent = "",
+             const std::vector<std::string>& groups = {});
+  // A group: a kind nothing is created of, that others join.
+  KindId add_group(const std::string& name) { return add(name, nullptr); }
 
   KindId id(const std::string& name) const;  // -1 when unknown
   const std::string& name(KindId id) const;
   std::unique_ptr<Entity> make(KindId id) const;
-  // The kind itself and all its ancestors, nearest first.
+  // The kind itself, its ancestors (nearest first) and their groups.
   const std::vector<KindId>& lineage(KindId id) const { return kinds_[size_t(id)].lineage; }
   int size() const { return int(kinds_.size()); }
 

@@ -228,26 +228,23 @@ void World::refresh_grid() {
   pending_.clear();
 }
 
-template <class Test>
-Entity* World::query(KindId k, const Rect& area, const Entity* except, Test test) {
-  if (count(k) == 0) return nullptr;
+// Visits every live entity whose grid cells meet the area, once each.
+template <class Visit>
+void World::candidates(const Rect& area, Visit visit) {
   refresh_grid();
   const uint64_t stamp = ++query_stamp_;
-  Entity* best = nullptr;
   auto consider = [&](uint32_t i) {
     Entity* e = slots_[i].e.get();
-    if (!e || !e->alive_ || e == except || e->query_stamp_ == stamp) return;
+    if (!e || !e->alive_ || e->query_stamp_ == stamp) return;
     e->query_stamp_ = stamp;
-    if (best && e->serial_ > best->serial_) return;
-    if (!is_kind(e, k) || !test(e)) return;
-    best = e;
+    visit(e);
   };
   for (uint32_t i : oversize_) consider(i);
   const int cx0 = int(std::floor(area.x0 / kCell)), cx1 = int(std::floor(area.x1 / kCell));
   const int cy0 = int(std::floor(area.y0 / kCell)), cy1 = int(std::floor(area.y1 / kCell));
   if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > kMaxCells) {
     for (uint32_t i : order_) consider(i);
-    return best;
+    return;
   }
   for (int cy = cy0; cy <= cy1; ++cy)
     for (int cx = cx0; cx <= cx1; ++cx) {
@@ -255,7 +252,34 @@ Entity* World::query(KindId k, const Rect& area, const Entity* except, Test test
       if (it == cells_.end()) continue;
       for (uint32_t i : it->second) consider(i);
     }
+}
+
+template <class Test>
+Entity* World::query(KindId k, const Rect& area, const Entity* except, Test test) {
+  if (count(k) == 0) return nullptr;
+  Entity* best = nullptr;
+  candidates(area, [&](Entity* e) {
+    if (e == except || (best && e->serial_ > best->serial_)) return;
+    if (is_kind(e, k) && test(e)) best = e;
+  });
   return best;
+}
+
+void World::collide_rect_all(KindId k, const Rect& r, bool precise, std::vector<Entity*>& out) {
+  out.clear();
+  if (count(k) == 0 || r.empty()) return;
+  candidates(r, [&](Entity* e) {
+    if (is_kind(e, k) && e->hits_rect(r, precise)) out.push_back(e);
+  });
+}
+
+void World::collide_segment_all(KindId k, Vec2 a, Vec2 b, bool precise, std::vector<Entity*>& out) {
+  out.clear();
+  if (count(k) == 0) return;
+  const Rect area{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  candidates(area, [&](Entity* e) {
+    if (is_kind(e, k) && e->hits_segment(a, b, precise)) out.push_back(e);
+  });
 }
 
 Entity* World::collide_point(KindId k, double x, double y, bool precise, const Entity* except) {

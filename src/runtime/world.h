@@ -103,6 +103,10 @@ class World {
   Entity* collide_point(KindId k, double x, double y, bool precise, const Entity* except = nullptr);
   Entity* collide_rect(KindId k, const Rect& r, bool precise, const Entity* except = nullptr);
   Entity* collide_segment(KindId k, Vec2 a, Vec2 b, bool precise, const Entity* except = nullptr);
+  // Every entity of a kind (or group) whose shape meets the probe, in no set
+  // order; for sets where the caller ranks the hits itself.
+  void collide_rect_all(KindId k, const Rect& r, bool precise, std::vector<Entity*>& out);
+  void collide_segment_all(KindId k, Vec2 a, Vec2 b, bool precise, std::vector<Entity*>& out);
   template <class T>
   T* collide_point(double x, double y, bool precise, const Entity* except = nullptr) {
     return static_cast<T*>(collide_point(kind_id<T>(), x, y, precise, except));
@@ -172,6 +176,8 @@ class World {
   void refresh_grid();
   void grid_remove(Entity* e);
   void grid_insert(Entity* e);
+  template <class Visit>
+  void candidates(const Rect& area, Visit visit);
   template <class Test>
   Entity* query(KindId k, const Rect& area, const Entity* except, Test test);
 

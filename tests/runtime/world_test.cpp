@@ -208,3 +208,37 @@ TEST_F(WorldTest, AnimationAdvancesAndWraps) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+struct Floorish : Entity {
+  static constexpr const char* kName = "test_floorish";
+};
+struct Wallish : Entity {
+  static constexpr const char* kName = "test_wallish";
+};
+
+TEST(KindGroups, AKindInSeveralGroupsIsFoundThroughEach) {
+  kinds().add<Floorish>("", {"test_floors", "test_solids"});
+  kinds().add<Wallish>("", {"test_walls", "test_solids"});
+  World w;
+  const Art* pad = w.arts().add(test::block_art("pad", 10, 10));
+  auto* f = w.create<Floorish>(0, 0);
+  auto* wall = w.create<Wallish>(5, 0);
+  f->set_art(pad);
+  wall->set_art(pad);
+  const KindId floors = kinds().id("test_floors"), solids = kinds().id("test_solids");
+  EXPECT_EQ(w.count(floors), 1);
+  EXPECT_EQ(w.count(solids), 2);
+  EXPECT_EQ(w.collide_point(floors, 7, 5, true), f);
+  EXPECT_EQ(w.collide_point(kinds().id("test_walls"), 7, 5, true), wall);
+  std::vector<Entity*> hits;
+  w.collide_segment_all(solids, {0, 5}, {20, 5}, true, hits);
+  EXPECT_EQ(hits.size(), 2u);
+  w.collide_rect_all(solids, Rect{11, 0, 20, 10}, true, hits);
+  EXPECT_EQ(hits, (std::vector<Entity*>{wall}));
+}
+
+}  // namespace
+}  // namespace rt
