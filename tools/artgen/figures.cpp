@@ -417,7 +417,7 @@ void draw_wall_torch(cairo_t* cr, double x, double y, double s, uint32_t seed) {
     soft_shadow(cr, plate, 4, 6, 4, pal::shadow_deep, 0.6);
     cairo_new_path(cr);
     plate(cr);
-    set_linear(cr, -14, -24, 14, 32, {{0, hex(0x5a6272)}, {0.5, hex(0x3a404c)}, {1, hex(0x22262e)}});
+    set_linear(cr, -14, -24, 14, 32, {{0, pal::iron_hi}, {0.5, pal::iron}, {1, pal::iron_dk}});
     cairo_fill_preserve(cr);
     outline(cr, lw);
     rivet(cr, 0, -14, 3.2, false);
@@ -517,7 +517,6 @@ void draw_chain(cairo_t* cr, double x0, double y0, double x1, double y1, double 
 
 void draw_banner(cairo_t* cr, double cx, double top, double w, double h, Rgb cloth,
                  Rgb cloth_dk, uint32_t seed) {
-    (void)seed;
     const double x0 = cx - w / 2, x1 = cx + w / 2, ty = top + 8, by = top + h;
     const double notch = w * 0.28;
     auto cloth_path = [=](cairo_t* c) {
@@ -535,9 +534,11 @@ void draw_banner(cairo_t* cr, double cx, double top, double w, double h, Rgb clo
     // Vertical folds.
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
     const int folds = 3;
+    Rng rng(seed);
     for (int i = 0; i <= folds * 2; ++i) {
-        const Rgb c = (i % 2) ? mix(cloth, pal::flame_yellow, 0.12) : cloth_dk;
-        cairo_pattern_add_color_stop_rgb(p, double(i) / (folds * 2), c.r, c.g, c.b);
+        const Rgb c = (i % 2) ? mix(cloth, pal::flame_yellow, rng.range(0.06, 0.16)) : cloth_dk;
+        const double jitter = (i == 0 || i == folds * 2) ? 0 : rng.range(-0.04, 0.04);
+        cairo_pattern_add_color_stop_rgb(p, double(i) / (folds * 2) + jitter, c.r, c.g, c.b);
     }
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);

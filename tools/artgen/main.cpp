@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,15 @@ void drop_faint_alpha(cairo_surface_t* s) {
     cairo_surface_mark_dirty(s);
 }
 
+// ARTGEN_TIMING=1 prints draw / encode time per picture, to find slow arts.
+const bool kTiming = std::getenv("ARTGEN_TIMING") != nullptr;
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 bool render(const ArtDef& art, int density, const std::filesystem::path& file) {
+    const auto t0 = std::chrono::steady_clock::now();
     cairo_surface_t* s = cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, art.frames * art.w * density, art.h * density);
     for (int f = 0; f < art.frames; ++f) {
@@ -56,7 +65,11 @@ bool render(const ArtDef& art, int density, const std::filesystem::path& file) {
         }
     }
     drop_faint_alpha(s);
+    const double t_draw = seconds_since(t0);
     const cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
+    if (kTiming)
+        std::fprintf(stderr, "artgen: %-28s x%d draw %.3fs png %.3fs\n", art.name.c_str(), density,
+                     t_draw, seconds_since(t0) - t_draw);
     cairo_surface_destroy(s);
     if (st != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "artgen: writing %s: %s\n", file.c_str(),

@@ -49,10 +49,11 @@ Box shape_extents(cairo_t* cr, const Shape& s) {
 }
 
 // One horizontal + vertical box pass over an A8 buffer, edges clamped.
+// The vertical pass walks rows with per-column sums to stay cache friendly.
 void box_pass(std::vector<float>& buf, int w, int h, int r) {
     if (r < 1) return;
-    std::vector<float> line(std::max(w, h));
     const float norm = 1.0f / float(2 * r + 1);
+    std::vector<float> line(w);
     for (int y = 0; y < h; ++y) {
         float* row = &buf[size_t(y) * w];
         float acc = 0;
@@ -61,18 +62,25 @@ void box_pass(std::vector<float>& buf, int w, int h, int r) {
             line[x] = acc * norm;
             acc += row[std::min(x + r + 1, w - 1)] - row[std::max(x - r, 0)];
         }
-        std::copy(line.begin(), line.begin() + w, row);
+        std::copy(line.begin(), line.end(), row);
     }
-    for (int x = 0; x < w; ++x) {
-        float acc = 0;
-        for (int k = -r; k <= r; ++k) acc += buf[size_t(std::clamp(k, 0, h - 1)) * w + x];
-        for (int y = 0; y < h; ++y) {
-            line[y] = acc * norm;
-            acc += buf[size_t(std::min(y + r + 1, h - 1)) * w + x] -
-                   buf[size_t(std::max(y - r, 0)) * w + x];
+    std::vector<float> out(buf.size());
+    std::vector<float> acc(w, 0.0f);
+    auto at = [&](int y) { return &buf[size_t(std::clamp(y, 0, h - 1)) * w]; };
+    for (int k = -r; k <= r; ++k) {
+        const float* src = at(k);
+        for (int x = 0; x < w; ++x) acc[x] += src[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        float* dst = &out[size_t(y) * w];
+        const float* add = at(y + r + 1);
+        const float* sub = at(y - r);
+        for (int x = 0; x < w; ++x) {
+            dst[x] = acc[x] * norm;
+            acc[x] += add[x] - sub[x];
         }
-        for (int y = 0; y < h; ++y) buf[size_t(y) * w + x] = line[y];
     }
+    buf.swap(out);
 }
 
 // Approximate gaussian blur of an A8 surface (three box passes).
@@ -285,7 +293,7 @@ Ink fill_ink(const Shape& s) {
 
 namespace {
 
-Box ink_extents(cairo_t* cr, const Ink& ink) {
+Box ink_extents(const Ink& ink) {
     // Record in user space (with only the device scale, for stroke widths).
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* rc = cairo_create(rec);
@@ -298,7 +306,6 @@ Box ink_extents(cairo_t* cr, const Ink& ink) {
     b.x2 = b.x1 + w;
     b.y2 = b.y1 + h;
     cairo_surface_destroy(rec);
-    (void)cr;
     return b;
 }
 
@@ -323,7 +330,7 @@ Mask ink_mask(cairo_t* cr, const Ink& ink, Box b, double dx, double dy, bool inv
 
 void soft_shadow_ink(cairo_t* cr, const Ink& ink, double dx, double dy, double blur, Rgb c,
                      double alpha) {
-    Box b = ink_extents(cr, ink);
+    Box b = ink_extents(ink);
     const double m = blur * 3 + 2;
     b = {b.x1 + dx - m, b.y1 + dy - m, b.x2 + dx + m, b.y2 + dy + m};
     Mask mask = ink_mask(cr, ink, b, dx, dy, false);
@@ -336,7 +343,7 @@ void soft_shadow_ink(cairo_t* cr, const Ink& ink, double dx, double dy, double b
 
 void inner_glow_ink(cairo_t* cr, const Ink& ink, double dx, double dy, double blur, Rgb c,
                     double alpha) {
-    Box b = ink_extents(cr, ink);
+    Box b = ink_extents(ink);
     const double m = blur * 3 + std::max(std::fabs(dx), std::fabs(dy)) + 2;
     b = {b.x1 - m, b.y1 - m, b.x2 + m, b.y2 + m};
     Mask outside = ink_mask(cr, ink, b, dx, dy, true);
@@ -443,9 +450,9 @@ void parchment(cairo_t* cr, double x, double y, double w, double h, uint32_t see
     paint_pixels(cr, x, y, w, h, [&](double ux, double uy) {
         const double blot = fbm(ux * 0.012, uy * 0.012, seed, 4);
         const double fibre = value_noise(ux * 0.05, uy * 0.9, seed + 3);
-        const double speck = hash01(int(ux * 1.3), int(uy * 1.3), seed + 9);
+        const double fleck = hash01(int(ux * 1.3), int(uy * 1.3), seed + 9);
         double t = 0.25 + (blot - 0.5) * 1.1 + (fibre - 0.5) * 0.12;
-        if (speck > 0.996) t += 0.35;
+        if (fleck > 0.996) t += 0.35;
         Rgb c = t < 0 ? mix(pal::parch, pal::parch_hi, std::min(1.0, -t * 2.5))
                       : mix(pal::parch, pal::parch_dk, clamp01(t));
         return Rgba{c.r, c.g, c.b, 1};
@@ -459,7 +466,7 @@ void grain(cairo_t* cr, double x, double y, double w, double h, uint32_t seed,
                          value_noise(ux * 0.08, uy * 0.08, seed + 1) * 0.4 - 0.5;
         const double v = n > 0 ? 1.0 : 0.0;
         return Rgba{v, v, v, std::fabs(n) * 2 * strength};
-    });
+    }, std::max(1.0, scale));  // finer than its features buys nothing but PNG size
 }
 
 void gold_band(cairo_t* cr, const Shape& s, double width) {
@@ -546,6 +553,17 @@ cairo_font_face_t* font_face(const char* path) {
     }
     cache[path] = cf;
     return cf;
+}
+
+void use_font(cairo_t* cr, const char* path, double size) {
+    if (cairo_font_face_t* ff = font_face(path)) cairo_set_font_face(cr, ff);
+    cairo_set_font_size(cr, size);
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, fo);
+    cairo_font_options_destroy(fo);
 }
 
 }  // namespace artgen

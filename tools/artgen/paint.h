@@ -117,5 +117,8 @@ void rivet(cairo_t* cr, double cx, double cy, double r, bool gold = true);
 cairo_font_face_t* font_face(const char* path);
 inline constexpr const char* kDisplayFont =
     "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+// Selects a face at `size` with hinting off, so glyph outlines and advances
+// are the same at every density (hinting would snap them per pixel grid).
+void use_font(cairo_t* cr, const char* path, double size);
 
 }  // namespace artgen

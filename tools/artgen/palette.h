@@ -41,6 +41,12 @@ inline constexpr Rgb flame_red = hex(0xe0431a);
 inline constexpr Rgb ember = hex(0xa5250f);
 inline constexpr Rgb ember_dk = hex(0x5e130a);
 inline constexpr Rgb torch_glow = hex(0xffa844);
+inline constexpr Rgb torch_light = hex(0xff7418);  // added onto lit stone
+
+// Wrought iron (sconces, brackets, hinges).
+inline constexpr Rgb iron_hi = hex(0x5a6272);
+inline constexpr Rgb iron = hex(0x3a404c);
+inline constexpr Rgb iron_dk = hex(0x22262e);
 
 // Gold trim.
 inline constexpr Rgb gold_hi = hex(0xfff2b0);

@@ -21,7 +21,10 @@ constexpr double kFloorY = 612;
 constexpr double kDoorCx = 512, kDoorR = 168, kSpringY = 470, kRing = 38;
 constexpr double kPillarW = 92;
 constexpr double kPillarL = 54, kPillarR = kW - 54;
-constexpr double kTorchY = 360, kTorchL = 236, kTorchR = kW - 236;
+constexpr double kTorchY = 404, kTorchL = 236, kTorchR = kW - 236;
+// The lit room seen through the doorway.
+constexpr Rgb kFarLight = hex(0xffc870), kFarMid = hex(0xe0792e), kFarEdge = hex(0x6a2a18);
+constexpr Rgb kFarInk = hex(0x4a1c10);
 
 void doorway_path(cairo_t* cr, double cx, double r, double spring, double floor_y) {
     cairo_move_to(cr, cx - r, floor_y);
@@ -39,16 +42,16 @@ Rgb stone_tone(Rng& rng, double lift) {
 }
 
 void stone_block(cairo_t* cr, double x, double y, double w, double h, Rgb c, double r,
-                 Rng* speckle = nullptr) {
+                 Rng* flecks = nullptr) {
     const Shape s = rounded_rect_shape(x, y, w, h, r);
     cairo_new_path(cr);
     s(cr);
     set_linear(cr, x, y, x + w * 0.4, y + h,
                {{0, mix(c, pal::stone_hi, 0.2)}, {1, mix(c, pal::stone_deep, 0.3)}});
     cairo_fill(cr);
-    if (speckle) {
+    if (flecks) {
         // Pits and flecks: painted detail reads better than pixel noise.
-        Rng& rng = *speckle;
+        Rng& rng = *flecks;
         const int n = rng.irange(3, 7);
         for (int i = 0; i < n; ++i) {
             const double px = x + rng.range(8, w - 8), py = y + rng.range(7, h - 7);
@@ -102,7 +105,6 @@ void hall_wall(cairo_t* cr) {
         double x = -rng.range(10, 90) - (row % 2) * 50;
         while (x < kW) {
             const double w = rng.range(96, 150);
-            // Higher rows sit in the dark; blocks near the torches get lighter.
             stone_block(cr, x + gap / 2, y + gap / 2, w - gap, row_h - gap,
                         stone_tone(rng, -0.05), 6, &rng);
             if (rng.uniform() < 0.09) crack(cr, rng, x + rng.range(10, w * 0.5), y + 8, rng.range(20, 45));
@@ -144,7 +146,7 @@ void moss_tuft(cairo_t* cr, Rng& rng, double x, double y, double w) {
 
 void hall_doorway(cairo_t* cr) {
     const double cx = kDoorCx, r = kDoorR;
-    // Perspective of the passage beyond: everything shrinks toward this point.
+    // Depth of the passage beyond: everything shrinks toward this point.
     const double vpx = cx, vpy = 476, f = 0.52;
     auto far = [&](double x, double y) { return std::pair{vpx + (x - vpx) * f, vpy + (y - vpy) * f}; };
 
@@ -170,7 +172,7 @@ void hall_doorway(cairo_t* cr) {
         }
     }
     for (int i = 1; i < 4; ++i) {  // vertical joints, spaced by depth
-        const double t = 1 - std::pow(f, i / 4.0 + 0.0) * 0 - (i / 4.0) * (1 - f);
+        const double t = 1 - (i / 4.0) * (1 - f);
         for (int sgn : {-1, 1}) {
             const double x = vpx + (cx + sgn * r - vpx) * t;
             cairo_move_to(cr, x, vpy + (kSpringY - 30 - vpy) * t);
@@ -204,31 +206,40 @@ void hall_doorway(cairo_t* cr) {
     }
     // The warm room beyond.
     {
-        auto [fx0, fy0] = far(cx - r, kFloorY);
-        auto [fsx, fsy] = far(cx - r, kSpringY);
-        (void)fx0;
+        const double fy0 = far(cx - r, kFloorY).second;
+        const double fsy = far(cx - r, kSpringY).second;
         const double fr = r * f;
         cairo_new_path(cr);
         doorway_path(cr, cx, fr, fsy, fy0);
         set_radial(cr, cx, fy0 - fr * 0.5, 0, fr * 1.6,
-                   {{0, hex(0xffc870)}, {0.45, hex(0xe0792e)}, {1, hex(0x6a2a18)}});
+                   {{0, kFarLight}, {0.45, kFarMid}, {1, kFarEdge}});
         cairo_fill(cr);
-        (void)fsx;
-        // Far wall blocks, softly.
         cairo_save(cr);
         cairo_new_path(cr);
         doorway_path(cr, cx, fr, fsy, fy0);
         cairo_clip(cr);
-        set(cr, hex(0x7a3a1c), 0.45);
-        cairo_set_line_width(cr, 1.6);
-        for (double y = fy0 - 12; y > fsy - fr; y -= 18) {
+        // Far wall: small staggered blocks, and a torch of its own.
+        set(cr, hex(0x7a3a1c), 0.5);
+        cairo_set_line_width(cr, 1.4);
+        int course = 0;
+        for (double y = fy0 - 14; y > fsy - fr; y -= 16, ++course) {
             cairo_move_to(cr, cx - fr, y);
             cairo_line_to(cr, cx + fr, y);
+            for (double x = cx - fr + (course % 2) * 15; x < cx + fr; x += 30) {
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x, y - 16);
+            }
         }
         cairo_stroke(cr);
-        // A tiny friend sitting in the far room.
-        draw_dragon_silhouette(cr, cx - fr * 0.45, fy0 - 2, 34, true, hex(0x4a1c10), 0.75);
-        draw_dragon_silhouette(cr, cx + fr * 0.5, fy0 - 2, 26, false, hex(0x4a1c10), 0.6);
+        light_pool(cr, cx, fsy - fr * 0.35, 60, 50, pal::flame_yellow, 0.5);
+        cairo_new_path(cr);
+        rounded_rect(cr, cx - 3, fsy - fr * 0.35, 6, 14, 2);
+        set(cr, kFarInk);
+        cairo_fill(cr);
+        draw_flame(cr, cx, fsy - fr * 0.33, 12, 20, 21);
+        // Two tiny friends sitting in the far room.
+        draw_dragon_silhouette(cr, cx - fr * 0.45, fy0 - 2, 34, true, kFarInk, 0.75);
+        draw_dragon_silhouette(cr, cx + fr * 0.5, fy0 - 2, 26, false, kFarInk, 0.6);
         cairo_restore(cr);
         light_pool(cr, cx, fy0 - fr * 0.4, fr * 2.4, fr * 1.8, pal::torch_glow, 0.35);
     }
@@ -290,7 +301,7 @@ void hall_floor(cairo_t* cr) {
     cairo_clip(cr);
     set(cr, pal::mortar);
     cairo_paint(cr);
-    // Flagstones in perspective toward a point above the doorway.
+    // Flagstones receding toward a point above the doorway.
     const double vpx = kDoorCx, vpy = 300;
     const std::vector<double> rows = {kFloorY, 628, 652, 686, 732, 800};
     auto xat = [&](double xb, double y) { return vpx + (xb - vpx) * (y - vpy) / (kH - vpy); };
@@ -322,11 +333,26 @@ void hall_floor(cairo_t* cr) {
             set(cr, pal::stone_hi, 0.45);
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
+            // A few pits, squashed by the receding floor.
+            for (int i = rng.irange(2, 5); i > 0; --i) {
+                const double py = rng.range(y0 + 4, y1 - 3);
+                const double px = rng.range(xat(xb0, py) + 10, xat(xb1, py) - 10);
+                const double pr = rng.range(1.0, 2.2) * (py - vpy) / (kH - vpy);
+                cairo_new_path(cr);
+                ellipse(cr, px, py, pr * 1.4, pr * 0.7);
+                set(cr, pal::ink_cool, 0.5);
+                cairo_fill(cr);
+            }
             cairo_restore(cr);
             cairo_path_destroy(p);
         }
     }
-    grain(cr, 0, kFloorY, kW, kH - kFloorY, 91, 0.12, 1.1);
+    paint_pixels(cr, 0, kFloorY, kW, kH - kFloorY, [](double x, double y) {
+        const double n = fbm(x * 0.02, y * 0.05, 17, 3);
+        const double a = std::clamp((n - 0.5) * 0.9, -0.2, 0.3);
+        const Rgb c = a > 0 ? pal::shadow_deep : pal::stone_hi;
+        return Rgba{c.r, c.g, c.b, std::fabs(a)};
+    }, 0.5);
     // Wall's shadow falling onto the floor, and the near edge in darkness.
     set_linear(cr, 0, kFloorY, 0, kH,
                {{0, pal::shadow_deep, 0.75}, {0.15, pal::shadow_deep, 0.25}, {0.55, pal::shadow_deep, 0.1},
@@ -384,7 +410,7 @@ void pillar(cairo_t* cr, double cx) {
     set(cr, pal::ink_cool);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    // Base: two mouldings on a square plinth.
+    // Base: mouldings stepping out to a square plinth.
     struct Tier {
         double y, h, over;
     };
@@ -417,13 +443,10 @@ void embers(cairo_t* cr, double cx, double top, uint32_t seed) {
 }
 
 void z_letters(cairo_t* cr, double x, double y) {
-    cairo_font_face_t* ff = font_face(kDisplayFont);
-    if (!ff) return;
     cairo_save(cr);
-    cairo_set_font_face(cr, ff);
     const double sizes[] = {16, 21, 27};
     for (int i = 0; i < 3; ++i) {
-        cairo_set_font_size(cr, sizes[i]);
+        use_font(cr, kDisplayFont, sizes[i]);
         cairo_new_path(cr);
         cairo_move_to(cr, x - i * 17, y - i * 24);
         cairo_text_path(cr, "z");
@@ -454,10 +477,10 @@ void draw_gamestart_bg(cairo_t* cr, int) {
 
     // Chains slung between wall anchors beside the pillars.
     for (int sgn : {-1, 1}) {
-        const double xa = kW / 2 + sgn * (kW / 2 - 112), xb = kW / 2 + sgn * (kW / 2 - 196);
-        draw_chain(cr, xa, 238, xb, 226, 34, 13);
-        draw_wall_ring(cr, xa, 238, 12);
-        draw_wall_ring(cr, xb, 226, 12);
+        const double xa = kW / 2 + sgn * (kW / 2 - 114), xb = kW / 2 + sgn * (kW / 2 - 178);
+        draw_chain(cr, xa, 318, xb, 306, 26, 12);
+        draw_wall_ring(cr, xa, 318, 11);
+        draw_wall_ring(cr, xb, 306, 11);
     }
 
     draw_banner(cr, kPillarL, 40, 82, 250, pal::cloth, pal::cloth_dk, 1);
@@ -488,9 +511,9 @@ void draw_gamestart_bg(cairo_t* cr, int) {
 
     // Torchlight.
     for (double tx : {kTorchL, kTorchR}) {
-        light_pool(cr, tx, kTorchY - 70, 330, 310, hex(0xff7418), 0.34, CAIRO_OPERATOR_ADD);
+        light_pool(cr, tx, kTorchY - 70, 330, 310, pal::torch_light, 0.34, CAIRO_OPERATOR_ADD);
         light_pool(cr, tx, kTorchY - 80, 150, 150, pal::flame_yellow, 0.2, CAIRO_OPERATOR_ADD);
-        light_pool(cr, tx, kFloorY + 40, 280, 90, hex(0xff7418), 0.28, CAIRO_OPERATOR_ADD);
+        light_pool(cr, tx, kFloorY + 40, 280, 90, pal::torch_light, 0.28, CAIRO_OPERATOR_ADD);
     }
     for (double tx : {kTorchL, kTorchR}) {
         draw_wall_torch(cr, tx, kTorchY, 1.15, tx < kW / 2 ? 3 : 8);
@@ -498,7 +521,6 @@ void draw_gamestart_bg(cairo_t* cr, int) {
         embers(cr, tx, kTorchY - 120, uint32_t(tx));
     }
     z_letters(cr, 812, 604);
-
 }
 
 // ---------------------------------------------------------------------------
@@ -524,22 +546,23 @@ struct LogoLayout {
     std::vector<LogoLetter> letters;
     double size = 0, cap = 0, xh = 0;
     int dotless_i = 1;  // index of the letter whose dot is a flame
+    LogoLayout() = default;
+    LogoLayout(const LogoLayout&) = delete;
+    LogoLayout& operator=(const LogoLayout&) = delete;
     ~LogoLayout() {
         for (LogoLetter& l : letters) cairo_path_destroy(l.path);
     }
 };
 
 // Stroke widths of the logo: `fat` thickens the face, `rim` is the dark outline.
-constexpr double kLogoFat = 7, kLogoRim = 8.5, kLogoDepth = 11;
+constexpr double kLogoFat = 4, kLogoRim = 8, kLogoDepth = 11;
 
 void layout_logo(cairo_t* cr, LogoLayout& lo) {
     const char* glyphs[] = {"C", "\u0131", "n", "d", "e", "r", "m", "o", "o", "r"};
-    cairo_font_face_t* ff = font_face(kDisplayFont);
     cairo_save(cr);
-    if (ff) cairo_set_font_face(cr, ff);
     // Size the word so it, its rim and its shadow fit the frame.
     const double ref = 100;
-    cairo_set_font_size(cr, ref);
+    use_font(cr, kDisplayFont, ref);
     double ref_total = 0;
     cairo_text_extents_t ex;
     for (const char* g : glyphs) {
@@ -571,7 +594,7 @@ void layout_logo(cairo_t* cr, LogoLayout& lo) {
     }
     cairo_restore(cr);
     // Lay the word on a gentle arch with a playful bounce.
-    const double base = kLogoH - kLogoDepth - kLogoRim - 30, arch = 20;
+    const double base = kLogoH - kLogoDepth - kLogoRim - 42, arch = 20;
     double x = kLogoW / 2 - total / 2;
     for (size_t i = 0; i < lo.letters.size(); ++i) {
         LogoLetter& l = lo.letters[i];
@@ -607,9 +630,7 @@ struct LogoFlame {
 };
 LogoFlame logo_flame(const LogoLayout& lo) {
     const LogoLetter& l = lo.letters[lo.dotless_i];
-    (void)l;
-    return {lo.letters[lo.dotless_i].adv / 2 - lo.size * 0.02, -lo.xh - lo.size * 0.1, lo.size * 0.3,
-            lo.size * 0.5};
+    return {l.adv / 2 - lo.size * 0.02, -lo.xh - lo.size * 0.1, lo.size * 0.3, lo.size * 0.5};
 }
 
 void in_letter(cairo_t* cr, const LogoLetter& l, const std::function<void()>& f) {
@@ -617,6 +638,35 @@ void in_letter(cairo_t* cr, const LogoLetter& l, const std::function<void()>& f)
     letter_transform(cr, l);
     f();
     cairo_restore(cr);
+}
+
+// Dragon with a thick outer rim like the lettering, so it reads as part of the logo.
+void sticker_dragon(cairo_t* cr, double x, double feet_y, double h, bool facing_right, double rim) {
+    // Keep the silhouette group no bigger than the dragon; it is composited many times.
+    cairo_save(cr);
+    cairo_rectangle(cr, x - h * 0.85, feet_y - h * 1.2, h * 1.7, h * 1.35);
+    cairo_clip(cr);
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    draw_dragon_silhouette(cr, x, feet_y, h, facing_right, pal::ink, 1);
+    cairo_pattern_t* sil = cairo_pop_group(cr);
+    cairo_restore(cr);
+    const double r = rim * 0.75;
+    const Ink dilated = [&](cairo_t* k) {
+        for (int i = 0; i < 24; ++i) {
+            const double a = 2 * M_PI * i / 24;
+            cairo_save(k);
+            cairo_translate(k, std::cos(a) * r, std::sin(a) * r);
+            cairo_mask(k, sil);
+            cairo_restore(k);
+        }
+    };
+    soft_shadow_ink(cr, dilated, 2, 7, 4, pal::ink, 0.55);
+    set(cr, pal::ink);
+    dilated(cr);
+    cairo_pattern_destroy(sil);
+    DragonLook look;
+    look.facing_right = facing_right;
+    draw_dragon(cr, x, feet_y, h, look);
 }
 
 void draw_logo(cairo_t* cr, int) {
@@ -641,7 +691,9 @@ void draw_logo(cairo_t* cr, int) {
         });
     };
 
-    // Shadow under the whole extruded word.
+    // Faint heat haze around the word, then its shadow.
+    soft_shadow_ink(cr, [&](cairo_t* k) { word_and_flame(k, 2 * rim); }, 0, 4, 12,
+                    pal::flame_orange, 0.35);
     soft_shadow_ink(cr, [&](cairo_t* k) {
         for (double d = 0; d <= depth; d += 2) {
             cairo_save(k);
@@ -676,12 +728,12 @@ void draw_logo(cairo_t* cr, int) {
             cairo_new_path(cr);
             cairo_append_path(cr, l.path);
             set_linear(cr, 0, -lo.cap - fat / 2, 0, fat / 2,
-                       {{0, pal::flame_core}, {0.22, pal::gold_lt}, {0.55, pal::flame_orange},
-                        {1, pal::flame_red}});
+                       {{0, hex(0xfff0a0)}, {0.22, pal::gold_lt}, {0.5, hex(0xffa022)},
+                        {0.8, pal::flame_orange}, {1, pal::flame_red}});
             fat_paint(cr, fat);
         });
     }
-    bevel_ink(cr, face, 3.0, 1.8, {1, 1, 0.92}, 0.9, pal::ember_dk, 0.75);
+    bevel_ink(cr, face, 3.0, 1.8, pal::gold_hi, 0.85, pal::ember_dk, 0.75);
 
     // Gloss on the upper part of each letter.
     paint_inside(cr, face, [&](cairo_t* k) {
@@ -694,7 +746,7 @@ void draw_logo(cairo_t* cr, int) {
                 cairo_line_to(k, l.adv + 20, cut - 2);
                 cairo_curve_to(k, l.adv * 0.6, cut + 4, l.adv * 0.3, cut - 6, -20, cut);
                 cairo_close_path(k);
-                set_linear(k, 0, -lo.cap, 0, cut, {{0, {1, 1, 1}, 0.55}, {1, {1, 1, 1}, 0.1}});
+                set_linear(k, 0, -lo.cap, 0, cut, {{0, {1, 1, 1}, 0.4}, {1, {1, 1, 1}, 0.06}});
                 cairo_fill(k);
             });
         }
@@ -702,6 +754,16 @@ void draw_logo(cairo_t* cr, int) {
 
     // The i's dot is a little flame.
     in_letter(cr, il, [&] { draw_flame(cr, fl.cx, fl.base, fl.w, fl.h, 5); });
+
+    // A little dragon sitting on the "oo", admiring the flame.
+    {
+        const LogoLetter& o = lo.letters[8];
+        const double h = lo.size * 0.78;
+        in_letter(cr, o, [&] {
+            const double fx = o.adv * 0.25, fy = -lo.xh - fat / 2 + h * 0.05;
+            sticker_dragon(cr, fx, fy, h, false, rim);
+        });
+    }
 
     // Glints.
     sparkle(cr, lo.letters[0].x + lo.size * 0.12, lo.letters[0].y - lo.cap * 0.8, 10, 0.95);
@@ -718,8 +780,63 @@ void draw_start_button(cairo_t* cr, int frame) {
 void draw_quit_yes(cairo_t* cr, int frame) { draw_glossy_button(cr, 240, 86, kStopButton, frame == 1); }
 void draw_quit_no(cairo_t* cr, int frame) { draw_glossy_button(cr, 240, 86, kGoButton, frame == 1); }
 
+// Gold strap the dialog buttons hang from; its lower end disappears behind them.
+void button_strap(cairo_t* cr, double cx, double top, double len) {
+    const Shape strap = rounded_rect_shape(cx - 8, top, 16, len, 5);
+    soft_shadow(cr, strap, 1.5, 3, 2, pal::shadow_deep, 0.6);
+    cairo_new_path(cr);
+    strap(cr);
+    set_linear(cr, cx - 8, 0, cx + 8, 0,
+               {{0, pal::gold_dk}, {0.3, pal::gold_hi}, {0.6, pal::gold}, {1, pal::gold_dk}});
+    cairo_fill_preserve(cr);
+    set(cr, pal::ink);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    rivet(cr, cx, top + 7, 3.6);
+}
+
+void panel_crest(cairo_t* cr, double cx, double cy) {
+    const Shape plate = ellipse_shape(cx, cy, 30, 21);
+    soft_shadow(cr, plate, 2, 4, 3, pal::shadow_deep, 0.7);
+    cairo_new_path(cr);
+    plate(cr);
+    set_linear(cr, 0, cy - 21, 0, cy + 21, {{0, pal::gold_hi}, {0.4, pal::gold}, {1, pal::gold_dk}});
+    cairo_fill_preserve(cr);
+    set(cr, pal::ink);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    const Shape enamel = ellipse_shape(cx, cy, 22, 14.5);
+    cairo_new_path(cr);
+    enamel(cr);
+    set_radial(cr, cx, cy - 4, 2, 24, {{0, pal::stop}, {1, pal::cloth_dk}});
+    cairo_fill_preserve(cr);
+    set(cr, pal::gold_deep);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    inner_glow(cr, enamel, 2, 3, 2, pal::ink, 0.5);
+    cairo_new_path(cr);
+    flame_outline_path(cr, cx, cy + 11, 16, 22, 12);
+    set(cr, pal::ink);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    draw_flame(cr, cx, cy + 11, 16, 22, 12);
+}
+
 void draw_quit_panel(cairo_t* cr, int) {
-    draw_wood_frame(cr, {6, 4, 458, 212}, 26, {30, 26, 410, 134}, 77);
+    const Rect outer{6, 4, 458, 212};
+    const Rect sheet{30, 28, 410, 128};
+    draw_wood_frame(cr, outer, 24, sheet, 77);
+    // Straps carry the Quit / Continue buttons below (they sit at y 175).
+    for (double x : {50.0, 180.0, 288.0, 420.0}) button_strap(cr, x, sheet.y + sheet.h - 6, 40);
+    const double c = 10, size = 46;
+    gold_corner(cr, outer.x + c, outer.y + c, 1, 1, size);
+    gold_corner(cr, outer.x + outer.w - c, outer.y + c, -1, 1, size);
+    // The lower corners hide behind the buttons; studs are enough there.
+    rivet(cr, outer.x + 16, outer.y + outer.h - 14, 4.5);
+    rivet(cr, outer.x + outer.w - 16, outer.y + outer.h - 14, 4.5);
+    rivet(cr, outer.x + outer.w / 2, outer.y + outer.h - 14, 4.5);
+    panel_crest(cr, outer.x + outer.w / 2, outer.y + 13);
 }
 
 const RegisterArt reg_bg{{"spr_bg_gamestart", 1, 1024, 768, 0, 0, draw_gamestart_bg}};
