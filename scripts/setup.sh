@@ -11,6 +11,7 @@ packages=(
   libcli11-dev libinih-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-open-sans
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,10 +1,12 @@
 // Command line: `cindermoor` plays in a window, `cindermoor sim` runs headless.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "persistence/save_file.h"
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/window.h"
 #include "shell/screens.h"
@@ -46,6 +48,15 @@ bool parse_display(const std::string& s, int& w, int& h) {
   return x != std::string::npos && number(s.substr(0, x), w) && number(s.substr(x + 1), h);
 }
 
+// LEVEL:N, a level 1..1000 and 0..3 stars.
+bool parse_level_stars(const std::string& s, int& level, int& n) {
+  const char* end = s.data() + s.size();
+  const auto a = std::from_chars(s.data(), end, level);
+  if (a.ec != std::errc() || a.ptr == end || *a.ptr != ':' || a.ptr + 1 == end) return false;
+  const auto b = std::from_chars(a.ptr + 1, end, n);
+  return b.ec == std::errc() && b.ptr == end && level >= 1 && level <= cm::kSavedLevels && n >= 0 && n <= 3;
+}
+
 rt::PlatformKind platform_of(const std::string& p) {
   if (p == "ios") return rt::PlatformKind::ios;
   if (p == "android") return rt::PlatformKind::android;
@@ -85,6 +96,17 @@ int main(int argc, char** argv) {
   sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
   sim->add_flag("--dump", dump, "print the game's globals as JSON after the last frame");
   sim->add_flag("--timing", timing, "print start-up and per-frame times as JSON");
+  bool trace_audio = false;
+  sim->add_flag("--trace-audio", trace_audio, "print one JSON line per sound voice operation");
+  std::optional<int> lives, coins;
+  std::vector<std::string> stars;
+  std::vector<int> boosters;
+  sim->add_option("--lives", lives, "set the lives after loading (then saved)")->check(CLI::Range(0, cm::kMaxLives));
+  sim->add_option("--coins", coins, "set the coin balance after loading (then saved)")
+      ->check(CLI::Range(0, cm::kMaxCoins));
+  sim->add_option("--stars", stars, "LEVEL:N, set a level's best stars after loading (repeatable, then saved)");
+  sim->add_option("--booster", boosters, "LEVEL, mark a level's booster as bought (repeatable, then saved)")
+      ->check(CLI::Range(1, cm::kSavedLevels));
 
   try {
     app.parse(argc, argv);
@@ -117,7 +139,17 @@ int main(int argc, char** argv) {
     o.frames = frames;
     o.dump = dump;
     o.timing = timing;
+    o.trace_audio = trace_audio;
     o.assets_dir = assets_dir();
+    o.lives = lives;
+    o.coins = coins;
+    o.boosters = boosters;
+    for (const std::string& s : stars) {
+      int level = 0, n = 0;
+      if (!parse_level_stars(s, level, n))
+        return usage_error("--stars wants LEVEL:N with a level 1..1000 and N 0..3; got '" + s + "'");
+      o.stars.emplace_back(level, n);
+    }
     if (!taps_file.empty()) {
       std::ifstream in(taps_file);
       if (!in) return usage_error("cannot read tap script " + taps_file);

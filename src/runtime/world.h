@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/art.h"
+#include "runtime/audio.h"
 #include "runtime/entity.h"
 #include "runtime/kinds.h"
 #include "runtime/painter.h"
@@ -133,6 +134,7 @@ class World {
   // --- Services ----------------------------------------------------------
   // Set by the back end before the first screen opens.
   Painter* painter = nullptr;
+  Audio* audio = nullptr;  // voices; stepped once per frame by the back end
   DisplayInfo display;
   // The desktop window takes the screen's pixel size (no-op elsewhere).
   std::function<void(int w_px, int h_px)> resize_window;
@@ -150,6 +152,9 @@ class World {
   bool message_showing() const { return !messages_.empty(); }
   const MessageBox* message() const { return messages_.empty() ? nullptr : &messages_.front(); }
   FontId message_font = 0;
+
+  // Notes for developers (sim prints them); the game shows nothing.
+  std::function<void(const std::string&)> warn;
 
   void quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }

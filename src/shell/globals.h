@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "level/level_format.h"
+#include "audio/sound_types.h"
 #include "persistence/texts.h"
 #include "runtime/entity.h"
 #include "runtime/platform.h"
@@ -25,6 +27,14 @@ enum Tool : int {
   tool_dragons = 8,  // no target: calls the next dragon; tools[8] counts dragons to come
 };
 
+// How an attempt at a level ended.
+enum class Outcome {
+  running,  // not decided yet
+  win,      // enough dragons rescued
+  notime,   // time ran out without a star
+  ood,      // out of dragons without a star
+};
+
 // A point in time: seconds since the Unix epoch.
 using DateTime = double;
 
@@ -42,6 +52,7 @@ struct Globals {
   // Level selection.
   int selected_lvl = 0;  // 0 until a level is opened
   std::string selected_lvl_markup;
+  LevelSettings lvl_settings;
 
   // Level attempt, reset when an attempt starts.
   int gamestep = 0;
@@ -56,6 +67,9 @@ struct Globals {
   int spawn_points = 0;
   std::vector<rt::Handle> spawn_point;
   int use_spawn = 0;
+
+  // How check_winloose decided the attempt; `sim` reports it.
+  Outcome outcome = Outcome::running;
 
   // Progress (saved).
   int lives = 5;
@@ -76,6 +90,14 @@ struct Globals {
   // Settings.
   int set_music = 1;
   int set_sound = 1;
+
+  // Sound manager (audio/sound_manager.h): the managed sounds in three
+  // parallel lists, emptied whenever a screen opens, and the music.
+  std::vector<rt::Voice> sounds;
+  std::vector<SoundState> sound_states;
+  std::vector<double> sound_gains;  // last gain set through the manager
+  MusicSlot current_music;
+  MusicSlot prev_music;  // fading out
 
   const std::string& text(int key) const { return lg.text(key); }
 };

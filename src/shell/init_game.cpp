@@ -1,5 +1,8 @@
 #include "shell/init_game.h"
 
+#include "persistence/save_file.h"
+#include "persistence/settings_file.h"
+#include "audio/sound_manager.h"
 #include "persistence/texts.h"
 #include "shell/display.h"
 #include "shell/game_entity.h"
@@ -36,6 +39,8 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   w.seed_random();
   // The runtime draws straight to the screen: there is no intermediate
   // full-screen surface to switch off.
+  load_settings(w.storage, g);
+  load_gamestate(w, g);
 
   g.lg = choose_text_table(w.display.language);
   g.lg_store = store_name(w.display.platform);
@@ -65,6 +70,7 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   g.menu_animate_lvl = 0;
   g.menu_release_lock_lvl = 0;
   g.menu_change_page = 0;
+  init_sound_manager(w, g, data.dir);
 }
 
 }  // namespace cm

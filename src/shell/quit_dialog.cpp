@@ -1,5 +1,6 @@
 #include "shell/quit_dialog.h"
 
+#include "audio/sound_manager.h"
 #include "hud/text_outline.h"
 
 namespace cm {
@@ -54,7 +55,10 @@ void obj_quit_confirm_no::on_create() {
   caption_font = font_medium;
 }
 
-void obj_quit_confirm_no::on_click() { world().destroy(var_parent); }
+void obj_quit_confirm_no::on_click() {
+  play_unmanaged_sound(world(), Snd::button_click);
+  world().destroy(var_parent);
+}
 
 bool quit_dialog_open(const rt::World& w) { return w.count<obj_quit_black>() > 0; }
 

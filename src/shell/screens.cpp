@@ -1,5 +1,10 @@
 #include "shell/screens.h"
 
+#include "audio/sound_manager.h"
+#include "dragon/terrain.h"
+#include "hud/clickarea.h"
+#include "hud/obj_stats.h"
+#include "level/level_room.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
@@ -15,6 +20,19 @@ void register_kinds() {
   k.add<obj_quit_confirm>();
   k.add<obj_quit_confirm_yes>();
   k.add<obj_quit_confirm_no>();
+  k.add<obj_clickarea>();
+  k.add<obj_stats>();
+  register_level_kinds();
+  register_terrain_kinds();
+}
+
+// Every screen but the entry screen first stops the managed sounds of the
+// one before; music runs on.
+static rt::World::ScreenEnter with_sounds_stopped(rt::World::ScreenEnter enter) {
+  return [enter](rt::World& w) {
+    stop_all_sounds(w);
+    if (enter) enter(w);
+  };
 }
 
 void install_game(rt::World& w, Globals& g, const GameData& data) {
@@ -22,11 +40,13 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
   w.user = &g;
   w.add_screen(rm_entry, [&g, data](rt::World& world) {
     init_game(world, g, data);
-    world.goto_screen(rm_gamestart);
+    if (data.after_start) data.after_start(world, g);
+    else world.goto_screen(rm_gamestart);
   });
-  w.add_screen(rm_gamestart, enter_gamestart);
+  w.add_screen(rm_gamestart, with_sounds_stopped(enter_gamestart));
   // The level map's content arrives with the map itself.
-  w.add_screen(rm_menu, nullptr);
+  w.add_screen(rm_menu, with_sounds_stopped(nullptr));
+  w.add_screen(rm_lvl, with_sounds_stopped(enter_lvl));
   w.goto_screen(rm_entry);
 }
 

@@ -1,6 +1,7 @@
 // The game's screens and how the game is put into a runtime world.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "runtime/world.h"
@@ -21,6 +22,9 @@ void register_kinds();
 // Where the game's files are: art, fonts.
 struct GameData {
   std::string dir;  // holds art/ and fonts/
+  // Runs right after start-up in place of opening the start screen (a level
+  // opened straight from the command line).
+  std::function<void(rt::World&, Globals&)> after_start;
 };
 
 // Registers the screens, hands the globals to the world and asks for the

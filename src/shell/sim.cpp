@@ -7,6 +7,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "persistence/save_file.h"
+#include "audio/sounds.h"
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/sdl_art.h"
 #include "shell/screens.h"
@@ -88,6 +90,27 @@ struct TempFolder {
   }
 };
 
+// One line per voice operation: which sound (by role), which voice, and the
+// values the operation set.
+void print_audio_ops(rt::RecordingAudio& a, bool trace, std::ostream& out) {
+  std::vector<rt::AudioOp> ops = a.take_ops();
+  if (!trace) return;
+  for (const rt::AudioOp& op : ops) {
+    const std::string& role = a.sound_name(op.sound);
+    bool music = false;
+    for (const SoundRole& r : kSoundRoles)
+      if (role == r.name) music = r.kind == SoundKind::music;
+    out << "{\"f\":" << op.frame << ",\"audio\":\"" << rt::audio_op_name(op.kind) << "\",\"sound\":"
+        << json_string(role.empty() ? "?" : role) << ",\"voice\":" << op.voice << ",\"music\":" << (music ? "true" : "false");
+    using K = rt::AudioOp::Kind;
+    if (op.kind == K::play)
+      out << ",\"loop\":" << (op.loop ? 1 : 0) << ",\"gain\":" << op.gain << ",\"pitch\":" << op.pitch;
+    if (op.kind == K::gain) out << ",\"gain\":" << op.gain << ",\"fade_ms\":" << op.fade_ms;
+    if (op.kind == K::pitch) out << ",\"pitch\":" << op.pitch;
+    out << "}\n";
+  }
+}
+
 }  // namespace
 
 std::string dump_json(const rt::World& w, const Globals& g) {
@@ -138,6 +161,21 @@ std::string dump_json(const rt::World& w, const Globals& g) {
   num("m_pagecount", g.m_pagecount);
   num("set_music", g.set_music);
   num("set_sound", g.set_sound);
+  auto track = [](const MusicSlot& m) {
+    const SoundRole* r = sound_role(m.track);
+    return std::string(r ? r->name : "none");
+  };
+  str("current_music", track(g.current_music));
+  str("prev_music", track(g.prev_music));
+  num("sounds", double(g.sounds.size()));
+  auto levels = [&](const char* k, const std::array<int, 1001>& a) {
+    key(k);
+    o << "[";
+    for (int n = 1; n <= g.MAXLEVEL && n <= 1000; ++n) o << (n > 1 ? "," : "") << a[size_t(n)];
+    o << "]";
+  };
+  levels("status_stars", g.status_stars);  // levels 1..MAXLEVEL
+  levels("status_booster", g.status_booster);
   o << "}";
   return o.str();
 }
@@ -168,6 +206,26 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     }
   }
 
+  if (o.lives && (*o.lives < 0 || *o.lives > kMaxLives)) {
+    err << "cindermoor sim: --lives " << *o.lives << " is outside 0.." << kMaxLives << "\n";
+    return 2;
+  }
+  if (o.coins && (*o.coins < 0 || *o.coins > kMaxCoins)) {
+    err << "cindermoor sim: --coins " << *o.coins << " is outside 0.." << kMaxCoins << "\n";
+    return 2;
+  }
+  for (const auto& [level, n] : o.stars)
+    if (level < 1 || level > kSavedLevels || n < 0 || n > 3) {
+      err << "cindermoor sim: --stars " << level << ":" << n << " wants a level 1.." << kSavedLevels
+          << " and 0..3 stars\n";
+      return 2;
+    }
+  for (int level : o.boosters)
+    if (level < 1 || level > kSavedLevels) {
+      err << "cindermoor sim: --booster " << level << " is outside levels 1.." << kSavedLevels << "\n";
+      return 2;
+    }
+
   rt::World world;
   world.display = o.display;
   world.storage = rt::Storage(storage);
@@ -181,6 +239,16 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   Globals g;
   install_game(world, g, GameData{o.assets_dir});
   world.settle();
+  print_audio_ops(screen.audio(), o.trace_audio, out);
+  if (o.lives || o.coins || !o.stars.empty() || !o.boosters.empty()) {
+    if (o.lives) g.lives = *o.lives;
+    if (o.coins) g.status_coins = *o.coins;
+    for (const auto& [level, n] : o.stars) g.status_stars[size_t(level)] = n;
+    for (int level : o.boosters) g.status_booster[size_t(level)] = 1;
+    g.status_totalstars = 0;
+    for (int n = 1; n <= kSavedLevels; ++n) g.status_totalstars += g.status_stars[size_t(n)];
+    if (!save_gamestate(world, g)) err << "cindermoor sim: cannot save the progress in " << storage << "\n";
+  }
   const auto t_started = clock::now();
 
   std::multimap<int, const Tap*> taps;
@@ -198,6 +266,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     bool draw = false;
     for (const Shot& s : o.shots) draw = draw || s.frame == f;
     screen.frame(draw);
+    print_audio_ops(screen.audio(), o.trace_audio, out);
     ++ran;
     if (f == 1) first_frame_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
     for (const Shot& s : o.shots)

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/platform.h"
@@ -38,7 +39,13 @@ struct SimOptions {
   std::vector<Shot> shots;
   bool dump = false;
   bool timing = false;
+  bool trace_audio = false;  // one JSON line per voice operation, as it happens
   std::string assets_dir;  // art and fonts
+  // Player progress set after loading and then saved, so that a run can
+  // start from any state.
+  std::optional<int> lives, coins;
+  std::vector<std::pair<int, int>> stars;  // level, stars
+  std::vector<int> boosters;               // levels whose booster is bought
 };
 
 // Runs the game; prints the dump (and timing) to out, problems to err.

@@ -1,5 +1,6 @@
 #include "shell/start_screen.h"
 
+#include "audio/sound_manager.h"
 #include "shell/quit_dialog.h"
 #include "shell/screens.h"
 
@@ -28,11 +29,15 @@ void obj_startgame::on_create() {
   set_art("spr_startgame");
   caption = g().text(3);
   caption_font = font_large;
+  play_music(world(), Snd::title_music, 1);
 }
 
 bool obj_startgame::active() const { return !quit_dialog_open(world()); }
 
-void obj_startgame::on_click() { world().goto_screen(rm_menu); }
+void obj_startgame::on_click() {
+  play_unmanaged_sound(world(), Snd::start_button);
+  world().goto_screen(rm_menu);
+}
 
 void obj_startgame::on_back() {
   if (!quit_dialog_open(world())) open_quit_dialog(world());

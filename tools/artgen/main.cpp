@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,37 @@ void drop_faint_alpha(cairo_surface_t* s) {
     cairo_surface_mark_dirty(s);
 }
 
+// Checks the promised solid / hollow areas of every frame at this density.
+bool check_areas(const ArtDef& art, int density, cairo_surface_t* s) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    auto scan = [&](const artgen::Area& a, bool want_solid) {
+        for (int f = 0; f < art.frames; ++f) {
+            const int x0 = int(std::lround((f * art.w + a.x) * density));
+            const int x1 = int(std::lround((f * art.w + a.x + a.w) * density));
+            const int y0 = int(std::lround(a.y * density)), y1 = int(std::lround((a.y + a.h) * density));
+            for (int y = y0; y < y1; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+                for (int x = x0; x < x1; ++x) {
+                    const uint32_t al = row[x] >> 24;
+                    if (want_solid ? al != 255 : al != 0) {
+                        std::fprintf(stderr, "artgen: %s x%d frame %d: pixel (%d,%d) alpha %u in a %s area\n",
+                                     art.name.c_str(), density, f, x - f * art.w * density, y, al,
+                                     want_solid ? "solid" : "hollow");
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+    for (const artgen::Area& a : art.solid)
+        if (!scan(a, true)) return false;
+    for (const artgen::Area& a : art.hollow)
+        if (!scan(a, false)) return false;
+    return true;
+}
+
 // ARTGEN_TIMING=1 prints draw / encode time per picture, to find slow arts.
 const bool kTiming = std::getenv("ARTGEN_TIMING") != nullptr;
 
@@ -65,6 +97,10 @@ bool render(const ArtDef& art, int density, const std::filesystem::path& file) {
         }
     }
     drop_faint_alpha(s);
+    if (!check_areas(art, density, s)) {
+        cairo_surface_destroy(s);
+        return false;
+    }
     const double t_draw = seconds_since(t0);
     const cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
     if (kTiming)

@@ -10,6 +10,11 @@
 
 namespace artgen {
 
+// A box in units inside one frame.
+struct Area {
+    double x, y, w, h;
+};
+
 // All sizes are in units (normal-density pixels). draw() paints one frame
 // into the box (0,0)-(w,h); the caller has already scaled and clipped.
 struct ArtDef {
@@ -18,6 +23,9 @@ struct ArtDef {
     int w = 0, h = 0;
     int ox = 0, oy = 0;
     std::function<void(cairo_t*, int frame)> draw;
+    // The game's collision mask is alpha > 0, so terrain promises these: every
+    // frame covers `solid` fully (alpha 255) and leaves `hollow` empty.
+    std::vector<Area> solid = {}, hollow = {};
 };
 
 std::vector<ArtDef>& registry();

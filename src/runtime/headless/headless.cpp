@@ -15,10 +15,13 @@ struct HeadlessScreen::Impl {
   int tw = 0, th = 0;
   std::unique_ptr<SdlPainter> painter;
   NullPainter null;
+  RecordingAudio audio;
 };
 
 HeadlessScreen::HeadlessScreen(World& w) : w_(w), impl_(std::make_unique<Impl>()) {
   sdl_media_init();
+  impl_->audio.frame_source = [&w] { return w.frame_count(); };
+  w.audio = &impl_->audio;
   // The renderer's own surface is a stub; everything goes into a target
   // texture that follows the screen's size.
   impl_->base = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -34,11 +37,14 @@ HeadlessScreen::HeadlessScreen(World& w) : w_(w), impl_(std::make_unique<Impl>()
 
 HeadlessScreen::~HeadlessScreen() {
   if (w_.painter == impl_->painter.get() || w_.painter == &impl_->null) w_.painter = nullptr;
+  if (w_.audio == &impl_->audio) w_.audio = nullptr;
   impl_->painter.reset();
   if (impl_->target) SDL_DestroyTexture(impl_->target);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->base) SDL_FreeSurface(impl_->base);
 }
+
+RecordingAudio& HeadlessScreen::audio() { return impl_->audio; }
 
 Painter& HeadlessScreen::painter() {
   if (impl_->painter) return *impl_->painter;
@@ -58,6 +64,7 @@ void HeadlessScreen::frame(bool draw) {
   w_.settle();
   if (!ok_) {
     w_.frame(impl_->null);
+    impl_->audio.tick();
     return;
   }
   impl_->painter->enabled = draw;
@@ -70,6 +77,7 @@ void HeadlessScreen::frame(bool draw) {
   }
   w_.frame(*impl_->painter);
   impl_->painter->enabled = true;
+  impl_->audio.tick();
 }
 
 static SDL_Surface* read_target(SDL_Renderer* r, SDL_Texture* t, int w, int h) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/headless/recording_audio.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -21,6 +22,8 @@ class HeadlessScreen {
 
   bool ok() const { return ok_; }
   Painter& painter();
+  // The world's audio: records every voice operation.
+  RecordingAudio& audio();
   // One frame of the world; draws the picture only when asked.
   void frame(bool draw);
   // The last drawn picture as PNG.

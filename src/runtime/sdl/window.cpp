@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/sdl/openal_audio.h"
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/sdl_painter.h"
 
@@ -75,6 +76,9 @@ int run_window(World& world, const std::string& title) {
   {
     SdlPainter painter(r, world.arts(), world.scale());
     world.painter = &painter;
+    // Without a sound device this stays silent and the game runs on.
+    OpenAlAudio audio;
+    world.audio = &audio;
     bool sized_by_game = false;
     world.resize_window = [&](int w, int h) {
       fit_to_monitor(w, h);
@@ -143,10 +147,12 @@ int run_window(World& world, const std::string& title) {
       SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
       SDL_RenderClear(r);
       world.frame(painter);
+      audio.tick();
       follow_screen();
       SDL_RenderPresent(r);
     }
     world.painter = nullptr;
+    world.audio = nullptr;
     world.resize_window = nullptr;
   }
   SDL_DestroyRenderer(r);

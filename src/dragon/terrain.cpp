@@ -1,0 +1,227 @@
+#include "dragon/terrain.h"
+
+#include "hud/clickarea.h"
+#include "hud/tool_use.h"
+#include "level/level_room.h"
+
+namespace cm {
+
+namespace {
+
+// spr_ plus the kind's name without its obj_ prefix.
+std::string art_of(const std::string& kind) { return "spr_" + kind.substr(kind.rfind("obj_", 0) == 0 ? 4 : 0); }
+
+}  // namespace
+
+void TerrainPiece::on_create() {
+  set_art(art_of(kind_name()));
+  depth = depth::terrain;
+}
+
+void TerrainLook::on_create() {
+  TerrainPiece::on_create();
+  set_collidable(false);
+}
+
+// --- Breakable walls ---------------------------------------------------------
+
+void obj_wall_breakable::on_create() {
+  TerrainPiece::on_create();
+  const double w = art() ? art()->w : 75, h = art() ? art()->h : 15;
+  var_clickarea = add_clickarea(*this, w / 2, h / 2 - 2, 75, 40)->handle();
+}
+
+void obj_wall_breakable::on_destroy() { world().destroy(var_clickarea); }
+
+void obj_wall_breakable::on_press() {
+  if (!tool_ready(g(), tool_pickaxe)) return;
+  take_tool(g(), tool_pickaxe);
+  world().create<obj_wall_breakable_broken>(x() - 8, y() - 23);
+  destroy();
+}
+
+void obj_vwall_breakable::on_create() {
+  TerrainPiece::on_create();
+  const double w = art() ? art()->w : 20, h = art() ? art()->h : 75;
+  var_clickarea = add_clickarea(*this, w / 2, h / 2, 40, 75)->handle();
+}
+
+void obj_vwall_breakable::on_destroy() { world().destroy(var_clickarea); }
+
+void obj_vwall_breakable::on_press() {
+  if (!tool_ready(g(), tool_pickaxe)) return;
+  take_tool(g(), tool_pickaxe);
+  world().create<obj_vwall_breakable_broken>(x(), y());
+  destroy();
+}
+
+void obj_wall_breakable_broken::on_create() {
+  set_art("spr_wall_breakable_broken");
+  set_collidable(false);
+  depth = depth::effects;
+  if (art()) move_by(art()->ox, art()->oy);  // placed by its top-left corner
+}
+
+void obj_wall_breakable_broken::on_step() {
+  if (g().pause) return;
+  if (++var_step > 11) return destroy();
+  set_frame(var_step);
+}
+
+void obj_vwall_breakable_broken::on_create() {
+  set_art("spr_vwall_breakable_broken");
+  set_collidable(false);
+  depth = depth::effects;
+  if (art()) move_by(art()->ox, 0);  // centred over the piece it replaces
+}
+
+void obj_vwall_breakable_broken::on_step() {
+  if (g().pause) return;
+  if (++var_step > 9) return destroy();
+  set_frame(var_step);
+}
+
+// --- Box ---------------------------------------------------------------------
+
+void obj_blocktool::on_create() {
+  set_art("spr_blocktool");
+  depth = depth::terrain;
+}
+
+void obj_blocktool::on_step() {
+  // Runs while paused too: a doomed box falls apart on time either way.
+  if (var_destroy) {
+    if (++var_destroy_wait > 8) destroy();
+    return;
+  }
+  const rt::KindId blast = rt::kinds().id("obj_effects_xplosion1");
+  if (blast < 0 || world().count(blast) == 0) return;
+  const rt::Rect area{x() - 30, y() - 13, x() + 30, y() + 13};
+  if (!world().collide_rect(blast, area, true)) return;
+  if (g().gamestep <= var_lastdamage + 12) return;
+  ++var_damage;
+  var_lastdamage = g().gamestep;
+  if (var_damage >= 3) var_destroy = true;
+  else set_frame(var_damage);
+}
+
+void obj_blocktool::on_press() {
+  if (!tool_ready(g(), tool_pickaxe)) return;
+  take_tool(g(), tool_pickaxe);
+  destroy();
+}
+
+void obj_blocktool::on_destroy() { world().create<obj_blocktool_crush>(x(), y()); }
+
+void obj_blocktool_crush::on_create() {
+  set_art("spr_blocktool_crush");
+  set_collidable(false);
+  depth = depth::effects;
+  var_step = 1;
+  set_frame(1);
+}
+
+void obj_blocktool_crush::on_step() {
+  if (g().pause) return;
+  if (++var_step >= 12) return destroy();
+  set_frame(var_step);
+}
+
+// --- Exits ---------------------------------------------------------------------
+
+void ExitBase::on_create() {
+  set_art(art_of(kind_name()));
+  depth = depth::terrain;
+  x_org = x();
+  glow_ = world().art(art_of(kind_name()) + "_glow");
+  if (rt::Entity* f = make_front()) var_frontobj = f->handle();
+}
+
+void ExitBase::on_draw(rt::Painter& p) {
+  if (glow_) {
+    rt::ArtDraw d;
+    d.xscale = xscale();
+    p.draw_art(glow_, 0, x(), y(), d);
+  }
+  draw_self(p);
+}
+
+void ExitBase::set_orientation(int o) {
+  var_orientation = o;
+  const bool mirrored = o != 1;
+  // Mirrored about the art's middle: the same area, the doorway the other way.
+  auto flip = [&](rt::Entity* e, double left) {
+    if (!e || !e->art()) return;
+    const double w = e->art()->w;
+    e->set_scale(mirrored ? -1 : 1, 1);
+    e->set_pos(mirrored ? left + w : left, e->y());
+  };
+  flip(this, x_org);
+  flip(world().get(var_frontobj), x_org);
+}
+
+rt::Entity* obj_exit::make_front() { return world().create<obj_exit_front>(x(), y() + 45); }
+rt::Entity* obj_noble_exit::make_front() { return world().create<obj_noble_exit_front>(x(), y() + 45); }
+
+void obj_exit_front::on_create() {
+  TerrainLook::on_create();
+  depth = depth::terrain_front;
+}
+
+void obj_noble_exit_front::on_create() {
+  TerrainLook::on_create();
+  depth = depth::terrain_front;
+}
+
+// --- Spawn points ------------------------------------------------------------
+
+void obj_spawn::on_create() {
+  TerrainPiece::on_create();
+  depth = depth::terrain_back;
+}
+
+void obj_spawn2::on_create() {
+  TerrainPiece::on_create();
+  depth = depth::terrain_back;
+}
+
+// --- Registration ------------------------------------------------------------
+
+void register_terrain_kinds() {
+  auto& k = rt::kinds();
+  const std::string F = kTerrainFloor, W = kTerrainWall, C = kTerrainCeiling, X = kFireballObstacle;
+  auto piece = [&](const char* name, std::vector<std::string> groups) {
+    k.add(name, [] { return std::make_unique<TerrainPiece>(); }, "", groups);
+  };
+  auto look = [&](const char* name) { k.add(name, [] { return std::make_unique<TerrainLook>(); }); };
+  for (const char* style : {"obj_wall", "obj_nwall"}) {
+    const std::string s = style;
+    piece((s).c_str(), {F, W, C, X});
+    piece((s + "_slowdown").c_str(), {F, W, C, X});
+    piece((s + "_speedup").c_str(), {F, W, C, X});
+    look((s + "_nofloor").c_str());
+  }
+  look("obj_wall_blackfillup");
+  piece("obj_wall_h5", {F, C, X});
+  piece("obj_wall_v5", {W, C, X});
+  piece("obj_wall_brick", {F, W, C, X});
+  k.add<obj_wall_breakable>("", {F, X});
+  k.add<obj_vwall_breakable>("", {F, W, X});
+  k.add<obj_wall_breakable_broken>();
+  k.add<obj_vwall_breakable_broken>();
+  k.add<obj_blocktool>("", {F, W, X});
+  k.add<obj_blocktool_crush>();
+  for (const char* tube : {"obj_tube_top", "obj_tube_mid", "obj_tube_bot"}) look(tube);
+  k.add<obj_exit>("", {F, W, C});
+  k.add<obj_noble_exit>("", {F, W, C});
+  k.add<obj_exit_front>();
+  k.add<obj_noble_exit_front>();
+  k.add<obj_spawn>();
+  k.add<obj_spawn2>();
+
+  add_level_token("obj_exit_right", obj_exit::kName, [](rt::Entity& e) { static_cast<ExitBase&>(e).set_orientation(2); });
+  add_level_token("obj_noble_exit_right", obj_noble_exit::kName,
+                  [](rt::Entity& e) { static_cast<ExitBase&>(e).set_orientation(2); });
+}
+
+}  // namespace cm

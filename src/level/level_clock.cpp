@@ -1,0 +1,114 @@
+#include "level/level_clock.h"
+
+#include <cmath>
+
+#include "persistence/save_file.h"
+#include "shell/screens.h"
+
+namespace cm {
+
+void start_lvl(rt::World& w, Globals& g) {
+  const int lvl = g.selected_lvl;
+  const bool in_range = lvl >= 1 && lvl < int(g.status_stars.size());
+  if (!in_range || g.status_stars[size_t(lvl)] < 3) g.lives -= 1;
+  if (g.lives == 5) g.status_gotlastlive = w.clock();
+  save_gamestate(w, g);
+
+  const LevelSettings& s = g.lvl_settings;
+  int seconds = s.lvl_time;
+  if (in_range && g.status_booster[size_t(lvl)] == 1) {
+    seconds = int(std::ceil(s.lvl_time * 1.25));
+    g.tools = s.t_coin;
+  } else {
+    g.tools = s.t_free;
+  }
+  g.spawn_points = 0;
+  g.spawn_point.clear();
+  g.use_spawn = 0;
+  g.lastspawn = 0;
+  g.rescued = 0;
+  g.activetool = tool_none;
+  g.pause = false;
+  g.gamestep = 0;
+  g.stepspersec = 30;
+  g.maxstep = seconds * g.stepspersec;
+  g.toolused = false;
+  g.outcome = Outcome::running;
+  w.goto_screen(rm_lvl);
+}
+
+void increase_gamestep(Globals& g) {
+  if (g.gamestep < g.maxstep && !g.pause) {
+    ++g.gamestep;
+    g.toolused = false;
+  } else {
+    // Time is up (or the level is held): nothing may act until it is lifted.
+    g.toolused = true;
+    g.pause = true;
+  }
+}
+
+void check4dragonspawn(rt::World& w, Globals& g) {
+  if (g.pause || g.gamestep < 6) return;
+  if (g.spawn_points == 0) {
+    g.spawn_point.clear();
+    g.use_spawn = 0;
+    for (const char* kind : {"obj_spawn", "obj_spawn2"})
+      for (rt::Entity* e : w.all(rt::kinds().id(kind))) {
+        g.spawn_point.push_back(e->handle());
+        ++g.spawn_points;
+      }
+    if (g.spawn_points == 0) return;
+  }
+  const bool due = g.lastspawn == 0 || g.lastspawn + g.lvl_settings.lvl_spawnspeed * g.stepspersec <= g.gamestep;
+  if (g.tools[tool_dragons] <= 0 || !due) return;
+  g.lastspawn = g.gamestep;
+  g.tools[tool_dragons] -= 1;
+  size_t pick = 0;
+  if (g.spawn_points > 1) {
+    if (g.use_spawn >= g.spawn_points) g.use_spawn = 0;
+    pick = size_t(g.use_spawn);
+    g.use_spawn += 1;
+  }
+  rt::Entity* point = w.get(g.spawn_point[pick]);
+  if (!point) return;
+  const bool second_design = point->kind_name() == "obj_spawn2";
+  const double x = point->x() + (second_design ? 28 : -15);
+  const double y = point->y() + (second_design ? 25 : 50);
+  if (!w.create("obj_drake", x, y) && w.warn) w.warn("obj_drake: no such kind yet, dragon not created");
+}
+
+int stars_for(const Globals& g, int rescued) {
+  int stars = 0;
+  for (int i = 1; i <= 3; ++i) stars += g.lvl_settings.lvl_stars[size_t(i)] <= rescued;
+  return stars;
+}
+
+static void open_dialog(rt::World& w, Globals& g, const char* kind, Outcome outcome) {
+  if (w.count(rt::kinds().id(kind)) > 0) return;
+  g.outcome = outcome;
+  w.create(kind, 0, 0);
+}
+
+void check_winloose(rt::World& w, Globals& g) {
+  const int stars = stars_for(g, g.rescued);
+  if (g.maxstep <= g.gamestep) {
+    if (stars > 0) open_dialog(w, g, "obj_win", Outcome::win);
+    else open_dialog(w, g, "obj_notime", Outcome::notime);
+    return;
+  }
+  if (w.count(rt::kinds().id("obj_drake")) > 0 || g.tools[tool_dragons] >= 1) return;
+  for (const char* dying : {"obj_drake_dying1", "obj_drake_dying2", "obj_drake_dying3", "obj_drake_dying4"})
+    if (w.count(rt::kinds().id(dying)) > 0) return;
+  g.pause = true;
+  if (stars > 0) open_dialog(w, g, "obj_win", Outcome::win);
+  else open_dialog(w, g, "obj_ood", Outcome::ood);
+}
+
+int get_lvl_status(const Globals& g, int n) {
+  auto stars = [&](int lvl) { return lvl >= 1 && lvl < int(g.status_stars.size()) ? g.status_stars[size_t(lvl)] : 0; };
+  const int previous_done = (n == 1 || stars(n - 1) >= 1) ? 1 : 0;
+  return -1 + previous_done + stars(n);
+}
+
+}  // namespace cm

@@ -1,0 +1,131 @@
+#include "level/level_room.h"
+
+#include <map>
+
+#include "hud/obj_stats.h"
+#include "shell/game_entity.h"
+
+namespace cm {
+
+namespace {
+
+struct Variant {
+  std::string kind;
+  std::function<void(rt::Entity&)> configure;
+};
+
+std::map<std::string, Variant>& variants() {
+  static std::map<std::string, Variant> v;
+  return v;
+}
+
+std::map<std::string, std::function<void(rt::Entity&, double)>>& specials() {
+  static std::map<std::string, std::function<void(rt::Entity&, double)>> s;
+  return s;
+}
+
+}  // namespace
+
+void add_level_token(const std::string& token, const std::string& kind, std::function<void(rt::Entity&)> configure) {
+  variants()[token] = Variant{kind, std::move(configure)};
+}
+
+void add_special_value(const std::string& kind, std::function<void(rt::Entity&, double)> apply) {
+  specials()[kind] = std::move(apply);
+}
+
+// The level's back wall, between the left frame and the HUD column.
+class obj_bg_lvl : public GameEntity {
+ public:
+  static constexpr const char* kName = "obj_bg_lvl";
+  void on_create() override {
+    set_art("spr_lvl_bg");
+    set_collidable(false);
+    depth = depth::level_backdrop;
+  }
+  void on_draw(rt::Painter& p) override {
+    if (!art()) return;
+    rt::ArtDraw d;
+    d.opaque = true;
+    p.draw_art_stretched(art(), 0, 26, 0, world().room_w() - 26 - 250, world().room_h(), d);
+  }
+};
+
+// The frame: side walls, borders, the corner piece and the HUD panel.
+class obj_game_room_assets : public GameEntity {
+ public:
+  static constexpr const char* kName = "obj_game_room_assets";
+  void on_create() override {
+    set_collidable(false);
+    depth = depth::frame;
+    side_ = world().art("spr_lvl_side");
+    top_ = world().art("spr_lvl_top");
+    bottom_ = world().art("spr_lvl_bottom");
+    corner_ = world().art("spr_lvl_corner");
+    panel_ = world().art("spr_lvl_panel");
+  }
+  void on_draw(rt::Painter& p) override {
+    const double w = world().room_w(), h = world().room_h();
+    rt::ArtDraw plain;
+    if (panel_) p.draw_art(panel_, 0, w - panel_->w, 0, plain);
+    if (side_) {
+      p.draw_art(side_, 0, 0, 0, plain);
+      rt::ArtDraw mirrored;
+      mirrored.xscale = -1;
+      p.draw_art(side_, 0, w - 224, 0, mirrored);
+    }
+    if (top_) p.draw_art_stretched(top_, 0, 0, 0, w, top_->h, plain);
+    if (bottom_) p.draw_art_stretched(bottom_, 0, 0, h - bottom_->h, w, bottom_->h, plain);
+    if (corner_) p.draw_art(corner_, 0, 0, 0, plain);
+  }
+
+ private:
+  const rt::Art* side_ = nullptr;
+  const rt::Art* top_ = nullptr;
+  const rt::Art* bottom_ = nullptr;
+  const rt::Art* corner_ = nullptr;
+  const rt::Art* panel_ = nullptr;
+};
+
+void register_level_kinds() {
+  rt::kinds().add<obj_bg_lvl>();
+  rt::kinds().add<obj_game_room_assets>();
+}
+
+void enter_lvl(rt::World& w) {
+  Globals& g = *static_cast<Globals*>(w.user);
+  w.create<obj_bg_lvl>(0, 0);
+  w.create<obj_game_room_assets>(0, 0);
+  w.create<obj_stats>(2.0 * g.room_xoffset / g.U, 0);
+
+  const double ox = g.room_xoffset / g.U;
+  const auto& rows = g.lvl_settings.lvl_room_setup;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    const LevelRow& row = *it;
+    const double special = row.special.value_or(0);
+    std::string kind = row.token;
+    const Variant* variant = nullptr;
+    if (auto v = variants().find(row.token); v != variants().end()) {
+      variant = &v->second;
+      kind = variant->kind;
+    }
+    rt::Entity* e = w.create(kind, ox + row.x, row.y);
+    if (!e) {
+      if (w.warn) w.warn(row.token + ": no such kind yet, row skipped");
+      continue;
+    }
+    if (variant && variant->configure) variant->configure(*e);
+    if (special != 0)
+      if (auto s = specials().find(kind); s != specials().end()) s->second(*e, special);
+    if (e->alive() && e->art()) e->move_by(e->art()->ox, e->art()->oy);
+    if (e->alive())
+      if (auto* ge = dynamic_cast<GameEntity*>(e)) ge->on_level_placed();
+  }
+
+  if (!g.lvl_settings.lvl_tutorial.empty()) {
+    w.create(g.lvl_settings.lvl_tutorial, 0, 0);
+    w.create("obj_tutorial_drake", 0, 0);
+  }
+}
+
+}  // namespace cm
