@@ -9,6 +9,8 @@
 #include "persistence/save_file.h"
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/window.h"
+#include "level/level_sim.h"
+#include "level/load_level.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
 #include "version.h"
@@ -96,6 +98,14 @@ int main(int argc, char** argv) {
   sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
   sim->add_flag("--dump", dump, "print the game's globals as JSON after the last frame");
   sim->add_flag("--timing", timing, "print start-up and per-frame times as JSON");
+  int level = 0;
+  std::string level_file, trace;
+  for (CLI::App* a : {&app, sim}) {
+    a->add_option("--level", level, "open this level straight away (skips the start screen and the map)")
+        ->check(CLI::Range(1, cm::kSavedLevels));
+    a->add_option("--level-file", level_file, "open a level definition file straight away");
+  }
+  sim->add_option("--trace", trace, "kinds to trace each frame, comma-separated, or all");
   bool trace_audio = false;
   sim->add_flag("--trace-audio", trace_audio, "print one JSON line per sound voice operation");
   std::optional<int> lives, coins;
@@ -137,6 +147,14 @@ int main(int argc, char** argv) {
     o.data_dir = c.data_dir;
     o.seed = c.seed;
     o.frames = frames;
+    o.frames_given = sim->count("--frames") > 0;
+    o.level.level = level;
+    o.level.file = level_file;
+    if (!trace.empty()) {
+      std::stringstream kinds(trace);
+      for (std::string k; std::getline(kinds, k, ',');)
+        if (!k.empty()) o.level.trace.push_back(k);
+    }
     o.dump = dump;
     o.timing = timing;
     o.trace_audio = trace_audio;
@@ -195,6 +213,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   cm::Globals g;
-  cm::install_game(world, g, cm::GameData{assets});
+  cm::GameData data{assets, nullptr};
+  if (level > 0 || !level_file.empty()) {
+    // A designer's way in: the level at once, no start screen, no map.
+    cm::LevelRun run;
+    run.level = level;
+    run.file = level_file;
+    std::string text;
+    if (const std::string why = cm::read_level_run(run, text); !why.empty()) return usage_error(why);
+    data.after_start = [run, text](rt::World& w, cm::Globals& gl) { cm::start_level_text(w, gl, run.level, text); };
+  }
+  cm::install_game(world, g, data);
   return rt::run_window(world, "Cindermoor");
 }

@@ -39,6 +39,7 @@ enum Font : rt::FontId {
   font_medium = 1,  // bold captions
   font_large = 2,   // bold titles and big buttons
   font_huge = 3,    // countdowns and banners
+  font_small = 4,   // bold captions of two lines on small buttons
 };
 
 // Drawing depth: larger is further back.

@@ -32,6 +32,7 @@ static void load_fonts(rt::Painter& p, const std::string& dir) {
   p.load_font(font_medium, fonts + "Comfortaa-Bold.ttf", 30);
   p.load_font(font_large, fonts + "Comfortaa-Bold.ttf", 44);
   p.load_font(font_huge, fonts + "Comfortaa-Bold.ttf", 72);
+  p.load_font(font_small, fonts + "Comfortaa-Bold.ttf", 24);
 }
 
 void init_game(rt::World& w, Globals& g, const GameData& data) {

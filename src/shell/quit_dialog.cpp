@@ -52,7 +52,8 @@ void obj_quit_confirm_no::on_create() {
   set_art("spr_quit_confirm_no");
   depth = depth::dialog_button;
   caption = g().text(35);
-  caption_font = font_medium;
+  // Two lines: a smaller face keeps them on the button's face.
+  caption_font = caption.find('#') == std::string::npos ? font_medium : font_small;
 }
 
 void obj_quit_confirm_no::on_click() {

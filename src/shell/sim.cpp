@@ -11,6 +11,9 @@
 #include "audio/sounds.h"
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/sdl_art.h"
+#include "level/level_clock.h"
+#include "level/level_sim.h"
+#include "level/load_level.h"
 #include "shell/screens.h"
 
 namespace cm {
@@ -183,9 +186,11 @@ std::string dump_json(const rt::World& w, const Globals& g) {
 int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   using clock = std::chrono::steady_clock;
   const auto t0 = clock::now();
+  // A level runs until its outcome is decided unless --frames says otherwise.
+  const int frames = o.level.active() && !o.frames_given ? 100000000 : o.frames;
   for (const Shot& s : o.shots)
-    if (s.frame < 1 || s.frame > o.frames) {
-      err << "cindermoor sim: --shot " << s.frame << ":" << s.file << " is outside frames 1.." << o.frames << "\n";
+    if (s.frame < 1 || s.frame > frames) {
+      err << "cindermoor sim: --shot " << s.frame << ":" << s.file << " is outside frames 1.." << frames << "\n";
       return 2;
     }
 
@@ -235,27 +240,41 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     err << "cindermoor sim: " << error << "\n";
     return 1;
   }
+  std::string level_text;
+  if (o.level.active()) {
+    if (const std::string why = read_level_run(o.level, level_text); !why.empty()) {
+      err << "cindermoor sim: " << why << "\n";
+      return 2;
+    }
+  }
   rt::HeadlessScreen screen(world);
   Globals g;
-  install_game(world, g, GameData{o.assets_dir});
+  world.warn = [&err](const std::string& what) { err << "cindermoor sim: warning: " << what << "\n"; };
+  GameData data{o.assets_dir, nullptr};
+  // Right after start-up: the progress asked for, then the start screen or the level.
+  data.after_start = [&](rt::World& w, Globals& gl) {
+    if (o.lives || o.coins || !o.stars.empty() || !o.boosters.empty()) {
+      if (o.lives) gl.lives = *o.lives;
+      if (o.coins) gl.status_coins = *o.coins;
+      for (const auto& [level, n] : o.stars) gl.status_stars[size_t(level)] = n;
+      for (int level : o.boosters) gl.status_booster[size_t(level)] = 1;
+      gl.status_totalstars = 0;
+      for (int n = 1; n <= kSavedLevels; ++n) gl.status_totalstars += gl.status_stars[size_t(n)];
+      if (!save_gamestate(w, gl)) err << "cindermoor sim: cannot save the progress in " << storage << "\n";
+    }
+    if (o.level.active()) start_level_text(w, gl, o.level.level, level_text);
+    else w.goto_screen(rm_gamestart);
+  };
+  install_game(world, g, data);
   world.settle();
   print_audio_ops(screen.audio(), o.trace_audio, out);
-  if (o.lives || o.coins || !o.stars.empty() || !o.boosters.empty()) {
-    if (o.lives) g.lives = *o.lives;
-    if (o.coins) g.status_coins = *o.coins;
-    for (const auto& [level, n] : o.stars) g.status_stars[size_t(level)] = n;
-    for (int level : o.boosters) g.status_booster[size_t(level)] = 1;
-    g.status_totalstars = 0;
-    for (int n = 1; n <= kSavedLevels; ++n) g.status_totalstars += g.status_stars[size_t(n)];
-    if (!save_gamestate(world, g)) err << "cindermoor sim: cannot save the progress in " << storage << "\n";
-  }
   const auto t_started = clock::now();
 
   std::multimap<int, const Tap*> taps;
   for (const Tap& t : o.taps) taps.emplace(t.frame, &t);
   double first_frame_ms = -1;
   int ran = 0;
-  for (int f = 1; f <= o.frames; ++f) {
+  for (int f = 1; f <= frames; ++f) {
     auto [lo, hi] = taps.equal_range(f);
     for (auto it = lo; it != hi; ++it) {
       const Tap& t = *it->second;
@@ -267,6 +286,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     for (const Shot& s : o.shots) draw = draw || s.frame == f;
     screen.frame(draw);
     print_audio_ops(screen.audio(), o.trace_audio, out);
+    if (!o.level.trace.empty() && world.screen() == rm_lvl) trace_level_frame(world, g, o.level.trace, out);
     ++ran;
     if (f == 1) first_frame_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
     for (const Shot& s : o.shots)
@@ -275,6 +295,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
         return 1;
       }
     if (world.quit_requested()) break;
+    if (o.level.active() && g.outcome != Outcome::running) break;
   }
   const double total_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
   const double run_ms = std::chrono::duration<double, std::milli>(clock::now() - t_started).count();
@@ -284,6 +305,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
         << std::chrono::duration<double, std::milli>(t_started - t0).count()
         << ",\"first_frame_ms\":" << first_frame_ms << ",\"frames\":" << ran << ",\"frame_ms\":"
         << (ran ? run_ms / ran : 0) << ",\"total_ms\":" << total_ms << "}}\n";
+  }
+  if (o.level.active()) {
+    out << "{\"outcome\":\"" << outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued
+        << ",\"stars\":" << stars_for(g, g.rescued) << ",\"gamestep\":" << g.gamestep << ",\"frames\":" << ran
+        << ",\"sim_ms\":" << run_ms << "}\n";
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/platform.h"
+#include "level/level_sim.h"
 #include "runtime/world.h"
 #include "shell/globals.h"
 
@@ -35,6 +36,7 @@ struct SimOptions {
   std::string data_dir;  // private storage; empty: a fresh temporary folder
   std::optional<uint64_t> seed;
   int frames = 1;
+  bool frames_given = false;  // a level otherwise runs until it is decided
   std::vector<Tap> taps;
   std::vector<Shot> shots;
   bool dump = false;
@@ -46,6 +48,7 @@ struct SimOptions {
   std::optional<int> lives, coins;
   std::vector<std::pair<int, int>> stars;  // level, stars
   std::vector<int> boosters;               // levels whose booster is bought
+  LevelRun level;                          // --level / --level-file / --trace
 };
 
 // Runs the game; prints the dump (and timing) to out, problems to err.

@@ -4,30 +4,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "../shell/game_harness.h"
+#include "../shell/run_exe.h"
 
 namespace cm {
 namespace {
 
-struct SimRun {
-  int status = -1;
-  std::string out, err;
-};
+using SimRun = test::ExeResult;
+using test::has;
 
-SimRun sim(const std::string& args) {
-  test::TempDir t;
-  const std::string out = (t.path / "out").string(), err = (t.path / "err").string();
-  const int raw = std::system((std::string(CINDERMOOR_EXE) + " sim " + args + " >" + out + " 2>" + err).c_str());
-  auto slurp = [](const std::string& f) {
-    std::ifstream in(f);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-}
-
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+SimRun sim(const std::string& args) { return test::run_exe("sim " + args); }
 
 std::string levels(std::initializer_list<std::pair<int, int>> set) {
   std::vector<int> v(60, 0);

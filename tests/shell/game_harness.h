@@ -29,7 +29,7 @@ class GameRun {
     std::string error;
     loaded = world.arts().load_manifest(std::string(CINDERMOOR_TEST_ASSETS) + "/art", rt::sdl_alpha_reader(), &error);
     screen = std::make_unique<rt::HeadlessScreen>(world);
-    install_game(world, g, GameData{CINDERMOOR_TEST_ASSETS});
+    install_game(world, g, GameData{CINDERMOOR_TEST_ASSETS, nullptr});
     world.settle();
   }
   // Play-field units, as in tap scripts.

@@ -5,41 +5,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "game_harness.h"
+#include "run_exe.h"
 
 namespace cm {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-Result run_exe(const std::string& args) {
-  test::TempDir d;
-  const std::string out = (d.path / "out").string(), err = (d.path / "err").string();
-  const std::string cmd = std::string(CINDERMOOR_EXE) + " " + args + " >" + out + " 2>" + err;
-  const int raw = std::system(cmd.c_str());
-  Result r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  auto slurp = [](const std::string& f) {
-    std::ifstream in(f);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  r.out = slurp(out);
-  r.err = slurp(err);
-  return r;
-}
-
-std::string write_file(const test::TempDir& d, const std::string& name, const std::string& text) {
-  const std::string p = (d.path / name).string();
-  std::ofstream(p) << text;
-  return p;
-}
-
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using Result = test::ExeResult;
+using test::has;
+using test::run_exe;
+using test::write_file;
 
 TEST(Sim, DumpShowsDisplayAndLanguage) {
   struct Case {

@@ -129,9 +129,11 @@ void debris(Mono& m, double t0, double dur, int count, double f_lo, double f_hi,
   }
 }
 
+// An orchestra note, cut off where the sound's own buffer ends.
 void note(Mono& m, double t0, Inst inst, double midi, double len, double vel, Rng& r, double gain = 1) {
   const Mono n = render_note(inst, midi_hz(midi), len, vel, r);
-  add(m, n, secs(t0), gain * vel);
+  const size_t s0 = secs(t0);
+  for (size_t i = 0; i < n.size() && s0 + i < m.size(); ++i) m[s0 + i] += float(n[i] * gain * vel);
 }
 
 Mono mono_of(const Stereo& s) {
@@ -324,15 +326,15 @@ Mono star() {
 
 Mono fail_jingle() {
   Song s;
-  s.bpm = 112;
+  s.bpm = 132;
   s.bars = 2;
   s.loop = false;
-  s.tail = 0.8;
+  s.tail = 0.3;
   s.seed = 16;
   s.wet = 0.25;
   Score sc(s);
   sc.melody(Inst::horn, 1, "G4:1 F#4:1 F4:1 E4:1 | r:4", 0.85);
-  s.notes.back().len = 2.6;  // the last note sags and holds
+  s.notes.back().len = 2.2;  // the last note sags and holds
   sc.melody(Inst::pizz, 1, "E3:3 E2:1 | r:4", 0.7);
   sc.bassline(Inst::bass, sc.chords(1, "Em:3 E:1"), "...R....", 0.5, 28, 0.7);
   Mono m = jingle(s);

@@ -51,8 +51,13 @@ bool write_ogg(const std::string& path, const std::vector<float>& interleaved, i
     return false;
   }
   sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  // In small pieces: the Vorbis encoder works on the stack per call.
   const sf_count_t frames = sf_count_t(interleaved.size() / size_t(channels));
-  const bool ok = sf_writef_float(f, interleaved.data(), frames) == frames;
+  bool ok = true;
+  for (sf_count_t at = 0; ok && at < frames; at += 4096) {
+    const sf_count_t n = std::min<sf_count_t>(4096, frames - at);
+    ok = sf_writef_float(f, interleaved.data() + at * channels, n) == n;
+  }
   if (!ok) error = sf_strerror(f);
   sf_close(f);
   std::error_code ec;
@@ -70,9 +75,13 @@ Result make_effect(const Effect& fx, bool loops, const std::string& dir) {
   res.name = fx.name;
   Mono m = fx.make();
   if (!loops) {
-    // Start and end at rest, never on a step.
+    // Rings that have died away are cut; start and end at rest, never on a step.
+    const double floor = peak(m) * db(-60);
+    size_t end = m.size();
+    while (end > 0 && std::fabs(m[end - 1]) < floor) --end;
+    m.resize(std::min(m.size(), end + secs(0.01)));
     fade_in(m, 0.001);
-    fade_out(m, 0.006);
+    fade_out(m, 0.01);
   }
   double g = db(kEffectLoudnessDb + fx.trim_db) / std::max(1e-9, loudness_max(m));
   const double p = peak(m);

@@ -17,36 +17,36 @@ struct Mix {
 
 Mix mix_of(Inst i) {
   switch (i) {
-    case Inst::harp: return {0.55, 0.35};
-    case Inst::lute: return {0.6, 0.2};
-    case Inst::pizz: return {0.5, 0.25};
-    case Inst::bass: return {0.7, 0.04};
-    case Inst::marimba: return {0.5, 0.25};
-    case Inst::kalimba: return {0.45, 0.3};
-    case Inst::celesta: return {0.3, 0.4};
-    case Inst::glock: return {0.25, 0.4};
-    case Inst::bell: return {0.28, 0.45};
-    case Inst::flute: return {0.42, 0.3};
-    case Inst::ocarina: return {0.45, 0.3};
-    case Inst::whistle: return {0.3, 0.25};
-    case Inst::fiddle: return {0.5, 0.25};
-    case Inst::strings: return {0.3, 0.35};
+    case Inst::harp: return {0.3, 0.35};
+    case Inst::lute: return {0.4, 0.2};
+    case Inst::pizz: return {0.46, 0.25};
+    case Inst::bass: return {0.55, 0.04};
+    case Inst::marimba: return {0.6, 0.25};
+    case Inst::kalimba: return {0.38, 0.3};
+    case Inst::celesta: return {0.34, 0.4};
+    case Inst::glock: return {0.27, 0.4};
+    case Inst::bell: return {0.35, 0.45};
+    case Inst::flute: return {0.45, 0.3};
+    case Inst::ocarina: return {0.46, 0.3};
+    case Inst::whistle: return {0.38, 0.25};
+    case Inst::fiddle: return {1, 0.25};
+    case Inst::strings: return {0.46, 0.35};
     case Inst::choir: return {0.3, 0.45};
-    case Inst::reed: return {0.45, 0.25};
-    case Inst::accordion: return {0.3, 0.15};
-    case Inst::horn: return {0.38, 0.3};
-    case Inst::kick: return {0.75, 0.04};
-    case Inst::frame_drum: return {0.6, 0.15};
-    case Inst::taiko: return {0.8, 0.2};
-    case Inst::tom_low: return {0.5, 0.15};
-    case Inst::tom_high: return {0.45, 0.15};
-    case Inst::snare: return {0.3, 0.15};
-    case Inst::shaker: return {0.2, 0.1};
-    case Inst::tambourine: return {0.22, 0.15};
-    case Inst::bodhran: return {0.6, 0.1};
-    case Inst::rim: return {0.25, 0.15};
-    case Inst::timpani: return {0.55, 0.25};
-    case Inst::triangle: return {0.12, 0.3};
+    case Inst::reed: return {0.78, 0.25};
+    case Inst::accordion: return {0.5, 0.15};
+    case Inst::horn: return {0.74, 0.3};
+    case Inst::kick: return {0.8, 0.04};
+    case Inst::frame_drum: return {0.42, 0.15};
+    case Inst::taiko: return {0.6, 0.2};
+    case Inst::tom_low: return {0.33, 0.15};
+    case Inst::tom_high: return {0.31, 0.15};
+    case Inst::snare: return {0.46, 0.15};
+    case Inst::shaker: return {0.35, 0.1};
+    case Inst::tambourine: return {0.35, 0.15};
+    case Inst::bodhran: return {0.48, 0.1};
+    case Inst::rim: return {0.6, 0.15};
+    case Inst::timpani: return {0.33, 0.25};
+    case Inst::triangle: return {0.06, 0.3};
   }
   return {0.5, 0.2};
 }
@@ -284,6 +284,9 @@ Stereo render_song(const Song& s) {
   const size_t n = secs(s.loop ? body : body + s.tail);
   Stereo dry(n), send(n);
   Rng rng(s.seed);
+  // SOUNDGEN_BALANCE=1 prints each instrument's share of the mix.
+  static const bool balance = std::getenv("SOUNDGEN_BALANCE") != nullptr;
+  std::map<int, double> energy;
   for (const Note& note : s.notes) {
     const Mix mix = mix_of(note.inst);
     const double hz = is_drum(note.inst) && note.pitch <= 0 ? 0 : midi_hz(note.pitch);
@@ -296,6 +299,11 @@ Stereo render_song(const Song& s) {
     const double th = (std::clamp(note.pan, -1.0, 1.0) + 1) * kPi / 4;
     const double gl = std::cos(th) * std::sqrt(2.0), gr = std::sin(th) * std::sqrt(2.0);
     const double g = mix.gain * vel;
+    if (balance) {
+      double e = 0;
+      for (float v : m) e += double(v) * v;
+      energy[int(note.inst)] += e * g * g;
+    }
     if (s.loop) {
       add_wrapped(dry.l, m, at, g * gl);
       add_wrapped(dry.r, m, at, g * gr);
@@ -311,6 +319,17 @@ Stereo render_song(const Song& s) {
   }
   dry.resize(n);
   send.resize(n);
+  if (balance) {
+    double total = 0;
+    for (auto& [i, e] : energy) total += e;
+    std::string line = "balance seed " + std::to_string(s.seed) + ":";
+    for (auto& [i, e] : energy) {
+      char buf[48];
+      std::snprintf(buf, sizeof buf, " %d:%.0f%%", i, 100 * e / total);
+      line += buf;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
 
   Reverb rev(s.room, s.damp, 1.0);
   Mono wl, wr;
