@@ -1,8 +1,12 @@
 #include "dragon/terrain.h"
 
+#include <algorithm>
+
+#include "audio/sound_manager.h"
 #include "hud/clickarea.h"
 #include "hud/tool_use.h"
 #include "level/level_room.h"
+#include "tutorial/highlight.h"
 
 namespace cm {
 
@@ -23,7 +27,23 @@ void TerrainLook::on_create() {
   set_collidable(false);
 }
 
+// Pickaxe targets sparkle in lesson levels (upright walls in their first level).
+static constexpr rt::Color kWallSparkle{90, 230, 110}, kBoxSparkle{150, 215, 255};
+static bool pickaxe_hint(const Globals& g, bool lesson) {
+  return lesson && g.activetool == tool_pickaxe && highlight_due(g);
+}
+
 // --- Breakable walls ---------------------------------------------------------
+
+void obj_wall_breakable::on_draw(rt::Painter& p) {
+  if (pickaxe_hint(g(), !g().lvl_settings.lvl_tutorial.empty())) spawn_highlight(*this, kWallSparkle, 0, 5);
+  draw_self(p);
+}
+
+void obj_vwall_breakable::on_draw(rt::Painter& p) {
+  if (pickaxe_hint(g(), g().selected_lvl == 13)) spawn_highlight(*this, kWallSparkle, 0, 5);
+  draw_self(p);
+}
 
 void obj_wall_breakable::on_create() {
   TerrainPiece::on_create();
@@ -38,6 +58,7 @@ void obj_wall_breakable::on_press() {
   take_tool(g(), tool_pickaxe);
   world().create<obj_wall_breakable_broken>(x() - 8, y() - 23);
   destroy();
+  play_sound(world(), Snd::wall_break_h, 0);
 }
 
 void obj_vwall_breakable::on_create() {
@@ -53,6 +74,7 @@ void obj_vwall_breakable::on_press() {
   take_tool(g(), tool_pickaxe);
   world().create<obj_vwall_breakable_broken>(x(), y());
   destroy();
+  play_sound(world(), Snd::wall_break_v, 0);
 }
 
 void obj_wall_breakable_broken::on_create() {
@@ -101,14 +123,22 @@ void obj_blocktool::on_step() {
   if (g().gamestep <= var_lastdamage + 12) return;
   ++var_damage;
   var_lastdamage = g().gamestep;
+  static constexpr Snd kCrack[] = {Snd::box_crack1, Snd::box_crack2, Snd::box_crack3};
+  play_sound(world(), kCrack[std::min(var_damage, 3) - 1], 0);
   if (var_damage >= 3) var_destroy = true;
   else set_frame(var_damage);
+}
+
+void obj_blocktool::on_draw(rt::Painter& p) {
+  if (pickaxe_hint(g(), !g().lvl_settings.lvl_tutorial.empty())) spawn_highlight(*this, kBoxSparkle, 0, 5);
+  draw_self(p);
 }
 
 void obj_blocktool::on_press() {
   if (!tool_ready(g(), tool_pickaxe)) return;
   take_tool(g(), tool_pickaxe);
   destroy();
+  play_sound(world(), Snd::box_break, 0);
 }
 
 void obj_blocktool::on_destroy() { world().create<obj_blocktool_crush>(x(), y()); }

@@ -31,6 +31,7 @@ class obj_wall_breakable : public TerrainPiece {
   void describe(FieldList& f) const override { f.add("var_clickarea", var_clickarea); }
   void on_create() override;
   void on_destroy() override;
+  void on_draw(rt::Painter& p) override;
   void on_press() override;
   rt::Handle var_clickarea;
 };
@@ -41,6 +42,7 @@ class obj_vwall_breakable : public TerrainPiece {
   void describe(FieldList& f) const override { f.add("var_clickarea", var_clickarea); }
   void on_create() override;
   void on_destroy() override;
+  void on_draw(rt::Painter& p) override;
   void on_press() override;
   rt::Handle var_clickarea;
 };
@@ -72,6 +74,7 @@ class obj_blocktool : public LevelEntity {
   void describe(FieldList& f) const override { f.add("var_damage", var_damage), f.add("var_lastdamage", var_lastdamage), f.add("var_destroy", var_destroy), f.add("var_destroy_wait", var_destroy_wait); }
   void on_create() override;
   void on_step() override;
+  void on_draw(rt::Painter& p) override;
   void on_press() override;
   void on_destroy() override;
   int var_damage = 0;

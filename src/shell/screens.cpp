@@ -6,6 +6,7 @@
 #include "hud/obj_stats.h"
 #include "level/level_room.h"
 #include "shell/init_game.h"
+#include "tutorial/highlight.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
 
@@ -24,6 +25,7 @@ void register_kinds() {
   k.add<obj_stats>();
   register_level_kinds();
   register_terrain_kinds();
+  register_highlight_kinds();
 }
 
 // Every screen but the entry screen first stops the managed sounds of the

@@ -280,3 +280,36 @@ TEST_F(LevelPlay, LevelWithoutDefinitionShowsTheMessage) {
 
 }  // namespace
 }  // namespace cm
+
+namespace cm {
+namespace {
+
+struct obj_tutorial7 : GameEntity {
+  static constexpr const char* kName = "obj_tutorial7";
+};
+
+TEST_F(LevelPlay, PickaxeTargetsSparkleInLessonLevelsOnly) {
+  rt::kinds().add<obj_tutorial7>();
+  const std::string text = kHead + kParams + "obj_wall_breakable 200 400\r\nobj_blocktool 500 300\r\nobj_spawn 100 100\r\n";
+  for (int level : {7, 8}) {
+    start(text, level);
+    g().activetool = tool_pickaxe;
+    run->frames(8);
+    const int sparkles = w().count(rt::kinds().id("obj_tutorial_highlight"));
+    if (level == 7) {
+      EXPECT_EQ(sparkles, 4) << "wall and box, every fourth step";
+      g().pause = true;
+      run->frames(8);
+      EXPECT_EQ(w().count(rt::kinds().id("obj_tutorial_highlight")), 4) << "none while paused";
+      g().pause = false;
+      g().activetool = tool_none;
+      run->frames(41);
+      EXPECT_EQ(w().count(rt::kinds().id("obj_tutorial_highlight")), 0) << "each fades out in 40 frames";
+    } else {
+      EXPECT_EQ(sparkles, 0) << "no lesson, no sparkles";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cm
