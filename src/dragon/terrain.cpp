@@ -91,10 +91,10 @@ void obj_wall_breakable_broken::on_step() {
 }
 
 void obj_vwall_breakable_broken::on_create() {
+  // Created at the piece's position: its origin centres it over the piece.
   set_art("spr_vwall_breakable_broken");
   set_collidable(false);
   depth = depth::effects;
-  if (art()) move_by(art()->ox, 0);  // centred over the piece it replaces
 }
 
 void obj_vwall_breakable_broken::on_step() {

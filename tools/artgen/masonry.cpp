@@ -47,14 +47,27 @@ Rgb course_tone(const StoneLook& k, uint32_t seed, int i, double lift) {
 
 void dressed_stone(cairo_t* cr, double x, double y, double w, double h, Rgb c,
                    const StoneLook& k, uint32_t seed) {
-    const Shape s = rounded_rect_shape(x, y, w, h, k.radius);
+    Rng rng(seed);
+    // Rough stone gets uneven corners; dressed stone stays crisp.
+    double rad[4];
+    for (double& r : rad) r = k.radius * (1 + rng.range(-0.4, 1.2) * k.pits);
+    const Shape s = [=](cairo_t* q) {
+        const double m = std::min(w, h) / 2;
+        const double r0 = std::min(rad[0], m), r1 = std::min(rad[1], m), r2 = std::min(rad[2], m),
+                     r3 = std::min(rad[3], m);
+        cairo_new_sub_path(q);
+        cairo_arc(q, x + w - r1, y + r1, r1, -M_PI / 2, 0);
+        cairo_arc(q, x + w - r2, y + h - r2, r2, 0, M_PI / 2);
+        cairo_arc(q, x + r3, y + h - r3, r3, M_PI / 2, M_PI);
+        cairo_arc(q, x + r0, y + r0, r0, M_PI, 3 * M_PI / 2);
+        cairo_close_path(q);
+    };
     cairo_save(cr);
     cairo_new_path(cr);
     s(cr);
-    set_linear(cr, x, y, x + w * 0.35, y + h,
-               {{0, mix(c, k.hi, 0.22)}, {0.55, c}, {1, mix(c, k.deep, 0.32)}});
+    set_linear(cr, x, y, x + w * 0.3, y + h,
+               {{0, mix(c, k.hi, 0.3)}, {0.5, c}, {1, mix(c, k.deep, 0.42)}});
     cairo_fill(cr);
-    Rng rng(seed);
     // Pits and flecks: painted detail reads better than pixel noise at this size.
     const int n = int(std::lround(w * h / 260.0 * k.pits * rng.range(0.6, 1.3)));
     cairo_save(cr);
@@ -97,6 +110,11 @@ void dressed_stone(cairo_t* cr, double x, double y, double w, double h, Rgb c,
     cairo_restore(cr);
     const double d = std::clamp(std::min(w, h) * 0.09, 1.2, 2.6);
     bevel(cr, s, d, d * 0.35, k.hi, 0.8, k.ink, 0.6);
+    cairo_new_path(cr);
+    s(cr);
+    set(cr, k.ink, 0.75);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
