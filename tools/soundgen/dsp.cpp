@@ -63,15 +63,12 @@ static Mono weighted(const Mono& m) {
 double loudness_max(const Mono& m) {
   const Mono w = weighted(m);
   const size_t win = secs(0.1), hop = secs(0.01);
-  double best = 0, acc = 0;
-  // Running sum of squares over the window.
+  // Running sum of squares, then the loudest window.
   std::vector<double> sq(w.size() + 1, 0);
   for (size_t i = 0; i < w.size(); ++i) sq[i + 1] = sq[i] + double(w[i]) * w[i];
   if (w.size() <= win) return std::sqrt(sq.back() / double(win));
-  for (size_t i = 0; i + win <= w.size(); i += hop) {
-    acc = sq[i + win] - sq[i];
-    best = std::max(best, acc);
-  }
+  double best = 0;
+  for (size_t i = 0; i + win <= w.size(); i += hop) best = std::max(best, sq[i + win] - sq[i]);
   return std::sqrt(best / double(win));
 }
 

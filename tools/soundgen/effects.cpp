@@ -249,7 +249,7 @@ Mono unlock() {
   thud(m, 0.34, 180, 110, 0.03, 0.05, 0.45);
   const double arp[] = {84, 88, 91, 96};
   for (int i = 0; i < 4; ++i) note(m, 0.5 + 0.08 * i, Inst::glock, arp[i], 0.5, 0.8, r, 0.5);
-  noise(m, 0.5, 0.9, 6500, 9000, 0.8, 0.12, Arch{0.3}, r, Band::high);
+  noise(m, 0.5, 0.9, 7000, 8500, 1.0, 0.07, Arch{0.3}, r);
   return m;
 }
 
@@ -299,7 +299,7 @@ Mono countdown() {
   for (double p : {81.0, 85.0, 88.0, 93.0}) note(m, 3.2, Inst::celesta, p, 0.5, 0.8, r, 0.45);
   note(m, 3.2, Inst::glock, 93, 0.5, 0.7, r, 0.3);
   note(m, 3.2, Inst::frame_drum, 0, 0.3, 0.9, r, 0.8);
-  noise(m, 3.2, 0.75, 7000, 7000, 0.7, 0.12, Perc{0.005, 0.25}, r, Band::high);
+  noise(m, 3.2, 0.75, 8000, 8000, 1.0, 0.07, Perc{0.005, 0.25}, r);
   fade_out(m, 0.15);
   return m;
 }
@@ -446,7 +446,7 @@ Mono wand() {
       m[s0 + k] += float(std::sin(kTau * f * t + mod) * perc(t, 0.002, 0.14) * 0.22);
     }
   }
-  noise(m, 0, 0.7, 5000, 9000, 0.9, 0.18, Arch{0.25}, r, Band::high);
+  noise(m, 0, 0.7, 6000, 8500, 1.0, 0.08, Arch{0.25}, r);
   for (int k = 0; k < 10; ++k) modes(m, 0.2 + 0.5 * r.uni(), {{r.range(4000, 8000), 1, 0.03}}, 0.08, r);
   return m;
 }
@@ -530,7 +530,7 @@ Mono thaw() {
 Mono ice_break() {
   Rng r(28);
   Mono m = buffer(0.9);
-  noise(m, 0, 0.3, 2500, 2500, 0.5, 0.5, Perc{0.001, 0.06}, r, Band::high);
+  noise(m, 0, 0.3, 3500, 3500, 0.6, 0.3, Perc{0.001, 0.05}, r);
   thud(m, 0, 230, 150, 0.02, 0.05, 0.35);
   debris(m, 0.005, 0.45, 30, 2500, 8000, 0.22, 0.03, 0.12, r);
   return m;
@@ -620,8 +620,8 @@ Mono death1() {
 Mono death2() {
   Rng r(37);
   Mono m = buffer(1.25);
-  noise(m, 0, 0.5, 3500, 2500, 0.7, 0.3, Perc{0.005, 0.15}, r, Band::high);
-  crackle(m, 0, 0.5, 160, 0.25, 2500, 6000, r, 0.2);
+  noise(m, 0, 0.5, 4000, 3000, 0.7, 0.12, Perc{0.005, 0.15}, r);
+  crackle(m, 0, 0.5, 160, 0.18, 2500, 6000, r, 0.2);
   noise(m, 0.55, 0.15, 1200, 500, 1.0, 0.5, Perc{0.005, 0.04}, r, Band::low);
   noise(m, 0.78, 0.15, 1100, 450, 1.0, 0.4, Perc{0.005, 0.04}, r, Band::low);
   glide(m, 0.6, 0.55, 520, 260, 0.18, Swell{0.03, 0.25}, {1, 0.3}, 6, 0.02);
@@ -651,7 +651,7 @@ Mono death3() {
 Mono death4() {
   Rng r(39);
   Mono m = buffer(0.55);
-  thud(m, 0, 95, 45, 0.03, 0.09, 0.7);
+  thud(m, 0, 120, 62, 0.03, 0.09, 0.7);
   noise(m, 0, 0.1, 800, 800, 0.7, 0.5, Perc{0.001, 0.03}, r);
   noise(m, 0.01, 0.18, 1600, 380, 1.5, 0.4, Perc{0.005, 0.05}, r);
   glide(m, 0.2, 0.14, 1300, 900, 0.12, Perc{0.005, 0.04});
@@ -683,7 +683,7 @@ Mono floor_fast_loop() {
   const double len = 1.0;
   const size_t xf = secs(0.1);
   Mono air(secs(len) + xf, 0);
-  noise(air, 0, len + 0.1, 3000, 3000, 0.8, 0.06, [](double, double) { return 1.0; }, r);
+  noise(air, 0, len + 0.1, 3000, 3000, 1.5, 0.035, [](double, double) { return 1.0; }, r);
   make_loop(air, secs(len), xf);
   Mono m = buffer(len);
   Biquad lp = Biquad::lowpass(1800, 0.7);
@@ -740,7 +740,7 @@ Mono wall_break(uint64_t seed, double len, int impacts, double f0, int pebbles) 
   return m;
 }
 Mono wall_break_h() { return wall_break(43, 0.95, 1, 95, 30); }
-Mono wall_break_v() { return wall_break(44, 1.2, 2, 75, 42); }
+Mono wall_break_v() { return wall_break(44, 1.2, 2, 90, 42); }
 
 void wood_crack(Mono& m, double t, double amp, Rng& r) {
   noise(m, t, 0.05, 1600, 1600, 0.8, amp, Perc{0.0005, 0.012}, r);
@@ -854,7 +854,7 @@ Mono flame_warning() {
 Mono fireball_impact1() {
   Rng r(53);
   Mono m = buffer(0.8);
-  thud(m, 0, 105, 50, 0.03, 0.12, 0.6);
+  thud(m, 0, 125, 62, 0.03, 0.12, 0.6);
   noise(m, 0, 0.6, 2500, 450, 0.7, 0.6, Perc{0.002, 0.12}, r, Band::low);
   crackle(m, 0.03, 0.6, 110, 0.3, 2500, 7000, r, 0.2);
   return m;
@@ -863,7 +863,7 @@ Mono fireball_impact1() {
 Mono fireball_impact2() {
   Rng r(54);
   Mono m = buffer(0.8);
-  noise(m, 0, 0.5, 2000, 2000, 0.7, 0.35, Perc{0.003, 0.13}, r, Band::high);
+  noise(m, 0, 0.5, 3000, 2200, 0.6, 0.15, Perc{0.003, 0.1}, r);
   thud(m, 0, 135, 60, 0.025, 0.1, 0.55);
   glide(m, 0, 0.06, 300, 900, 0.2, Perc{0.001, 0.015});
   crackle(m, 0.05, 0.5, 90, 0.25, 3000, 8000, r, 0.18);
@@ -871,14 +871,14 @@ Mono fireball_impact2() {
 }
 
 void weight_impact(Mono& m, double t, Rng& r) {
-  thud(m, t, 80, 42, 0.03, 0.2, 0.7);
+  thud(m, t, 110, 58, 0.03, 0.18, 0.7);
   noise(m, t, 0.5, 700, 250, 0.8, 0.55, Perc{0.002, 0.12}, r, Band::low, true);
   modes(m, t, {{185, 1, 0.1}, {395, 0.5, 0.07}, {820, 0.25, 0.04}}, 0.35, r);
   debris(m, t + 0.02, 0.3, 10, 900, 2600, 0.12, 0.01, 0.02, r);
 }
 void weight_rise(Mono& m, double t, double len, Rng& r) {
   for (double x = 0; x < len - 0.02; x += 0.1) metal_click(m, t + x, 0.3, 1600 + 40 * std::fmod(x * 10, 3.0), r);
-  noise(m, t, len, 2500, 3000, 3, 0.05, Swell{0.1, 0.1}, r);
+  noise(m, t, len, 320, 300, 0.8, 0.15, Swell{0.1, 0.1}, r, Band::low, true);
   modes(m, t + len, {{300, 1, 0.08}, {720, 0.5, 0.06}, {1310, 0.3, 0.04}}, 0.4, r);
 }
 
@@ -926,10 +926,10 @@ Mono statue_swing() {
 Mono amphora_fuse() {
   Rng r(59);
   Mono m = buffer(1.4);
-  noise(m, 0, 0.37, 4500, 5500, 0.8, 0.25, Swell{0.02, 0.02}, r, Band::high);
-  crackle(m, 0, 0.37, 120, 0.2, 3000, 7000, r);
+  noise(m, 0, 0.37, 5500, 6500, 0.8, 0.07, Swell{0.02, 0.02}, r);
+  crackle(m, 0, 0.37, 120, 0.12, 3000, 7000, r);
   const double t = 0.37;
-  thud(m, t, 75, 40, 0.04, 0.25, 0.75);
+  thud(m, t, 120, 60, 0.04, 0.22, 0.75);
   noise(m, t, 0.9, 1500, 300, 0.7, 0.7, Perc{0.002, 0.18}, r, Band::low);
   crackle(m, t, 0.6, 120, 0.3, 2000, 6000, r, 0.2);
   debris(m, t + 0.03, 0.5, 18, 2000, 5000, 0.18, 0.015, 0.04, r);
@@ -968,7 +968,7 @@ Mono ghost_loop() {
   }
   const size_t xf = secs(0.5);
   Mono air(secs(len) + xf, 0);
-  noise(air, 0, len + 0.5, 800, 800, 3, 0.25, [](double, double) { return 1.0; }, r);
+  noise(air, 0, len + 0.5, 800, 800, 3, 0.14, [](double, double) { return 1.0; }, r);
   make_loop(air, secs(len), xf);
   add(m, air, 0);
   return m;
@@ -1065,7 +1065,7 @@ Mono portal_hum() {
   }
   const size_t xf = secs(0.4);
   Mono air(secs(len) + xf, 0);
-  noise(air, 0, len + 0.4, 2000, 2000, 2, 0.1, [](double, double) { return 1.0; }, r);
+  noise(air, 0, len + 0.4, 2000, 2000, 2, 0.05, [](double, double) { return 1.0; }, r);
   make_loop(air, secs(len), xf);
   add(m, air, 0);
   return m;

@@ -141,6 +141,8 @@ Mono render_note(Inst inst, double hz, double len, double vel, Rng& rng) {
       }
       Mono m = partials(hz, ps, std::min(4.0, len + 2.5 * lowness), 0.002, rng);
       filter(m, Biquad::lowpass(5500, 0.7));
+      // A harpist's hand settles the string a while after the note.
+      damp_after(m, len + 0.9, 0.4);
       return m;
     }
     case Inst::lute: {

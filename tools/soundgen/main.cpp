@@ -82,6 +82,9 @@ Result make_effect(const Effect& fx, bool loops, const std::string& dir) {
     m.resize(std::min(m.size(), end + secs(0.01)));
     fade_in(m, 0.001);
     fade_out(m, 0.01);
+    // A breath of silence first: the encoder smears a sharp attack a little
+    // ahead of itself, and the file must still begin at rest.
+    m.insert(m.begin(), secs(0.003), 0.0f);
   }
   double g = db(kEffectLoudnessDb + fx.trim_db) / std::max(1e-9, loudness_max(m));
   const double p = peak(m);

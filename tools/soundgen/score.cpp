@@ -310,11 +310,10 @@ Stereo render_song(const Song& s) {
       add_wrapped(send.l, m, at, g * gl * mix.send);
       add_wrapped(send.r, m, at, g * gr * mix.send);
     } else {
-      Mono ml = m, mr = m;
-      add(dry.l, ml, at, g * gl);
-      add(dry.r, mr, at, g * gr);
-      add(send.l, ml, at, g * gl * mix.send);
-      add(send.r, mr, at, g * gr * mix.send);
+      add(dry.l, m, at, g * gl);
+      add(dry.r, m, at, g * gr);
+      add(send.l, m, at, g * gl * mix.send);
+      add(send.r, m, at, g * gr * mix.send);
     }
   }
   dry.resize(n);
@@ -345,6 +344,9 @@ Stereo render_song(const Song& s) {
   } else {
     rev.process(send.l, send.r, wl, wr);
   }
+  if (balance)
+    std::fprintf(stderr, "reverb seed %llu: wet/dry %.1f dB\n", (unsigned long long)s.seed,
+                 20 * std::log10(std::max(1e-9, rms(wl) * s.wet * 3) / std::max(1e-9, rms(dry.l))));
   Stereo out(n);
   for (size_t i = 0; i < n; ++i) {
     out.l[i] = float(dry.l[i] + wl[i] * s.wet * 3);

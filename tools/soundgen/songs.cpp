@@ -201,7 +201,7 @@ Stereo song_level2() {
   const auto a2 = sc.chords(25, "Em | C | D | Em | Em | C | Am | B");
   const auto all = join({intro, a, b, bridge, a2});
 
-  sc.arpeggio(Inst::pizz, all, {0, 0, 2, 0, 3, 0, 2, 1}, 0.5, 40, 0.7, -0.2, 1.2);
+  sc.arpeggio(Inst::pizz, all, {0, 0, 2, 0, 3, 0, 2, 1}, 0.5, 52, 0.7, -0.2, 1.2);
 
   const std::string theme =
       "E5:1 G5:.5 F#5:.5 E5:1 B4:1 | C5:1.5 D5:.5 E5:1 G5:1 | F#5:1 E5:.5 D5:.5 A4:1 D5:1 | B4:3 r:1 | "
@@ -219,7 +219,7 @@ Stereo song_level2() {
   sc.block(Inst::horn, bridge, 60, 0.7, 0, {0, 1.5, 3}, 0.45);
   sc.block(Inst::strings, a2, 60, 0.35, -0.2);
 
-  sc.bassline(Inst::bass, all, "R-R.R-5.", 0.5, 28, 0.85);
+  sc.bassline(Inst::bass, all, "R-R.R-5.", 0.5, 38, 0.85);
 
   sc.drums(1, 4, {"T..tT...", "....h.l."}, 0.5, 0.8);
   sc.drums(1, 4, {"Xxxx"}, 0.25, 0.5);
@@ -329,8 +329,8 @@ Stereo song_level4() {
   sc.melody(Inst::whistle, 53, "G5:2 B5:1 D6:3 | C6:2 A5:1 F5:3 | E5:2 G5:1 C6:3 | A5:3 F#5:3", 0.75, 0.2);
 
   // Oom-pa-pa twice a bar.
-  sc.bassline(Inst::bass, all, "R..5..", 1, 31, 0.9);
-  sc.block(Inst::accordion, all, 62, 0.45, 0.3, {1, 2, 4, 5}, 0.85);
+  sc.bassline(Inst::bass, all, "R..5..", 1, 38, 0.9);
+  sc.block(Inst::accordion, all, 62, 0.6, 0.3, {1, 2, 4, 5}, 0.85);
   sc.block(Inst::strings, c, 60, 0.35, -0.25);
 
   sc.drums(1, 56, {"B.bB.b"}, 1, 0.8);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -111,13 +112,18 @@ struct OpenAlAudio::Impl {
     ALuint buf = 0;
     SF_INFO info{};
     if (SNDFILE* f = sf_open(a.sound_file(s).c_str(), SFM_READ, &info)) {
-      const ALenum fmt = format_for(info.channels);
-      if (fmt && info.frames > 0) {
+      if (format_for(info.channels) && info.frames > 0) {
         std::vector<short> pcm(size_t(info.frames * info.channels));
         const sf_count_t got = sf_readf_short(f, pcm.data(), info.frames);
+        // OpenAL places a mono source in space, a few dB down on each side;
+        // as stereo it plays as recorded, at the level the music is made for.
+        if (info.channels == 1) {
+          pcm.resize(size_t(got) * 2);
+          for (sf_count_t i = got; i-- > 0;) pcm[size_t(2 * i)] = pcm[size_t(2 * i + 1)] = pcm[size_t(i)];
+        }
         if (got > 0) {
           alGenBuffers(1, &buf);
-          alBufferData(buf, fmt, pcm.data(), ALsizei(got * info.channels * sizeof(short)), info.samplerate);
+          alBufferData(buf, AL_FORMAT_STEREO16, pcm.data(), ALsizei(got * 2 * sizeof(short)), info.samplerate);
           if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &buf);
             buf = 0;
@@ -136,6 +142,9 @@ struct OpenAlAudio::Impl {
 OpenAlAudio::OpenAlAudio(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 OpenAlAudio::OpenAlAudio() : impl_(std::make_unique<Impl>()) {
+  // No sound card is no fault: keep OpenAL from reporting one (unless the
+  // user asked for its log).
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   impl_->device = alcOpenDevice(nullptr);
   if (!impl_->device) return;  // no sound card: silent
   impl_->context = alcCreateContext(impl_->device, nullptr);
