@@ -29,65 +29,59 @@ void TerrainLook::on_create() {
 
 // Pickaxe targets sparkle in lesson levels (upright walls in their first level).
 static constexpr rt::Color kWallSparkle{90, 230, 110}, kBoxSparkle{150, 215, 255};
-static bool pickaxe_hint(const Globals& g, bool lesson) {
-  return lesson && g.activetool == tool_pickaxe && highlight_due(g);
-}
 
 // --- Breakable walls ---------------------------------------------------------
 
-void obj_wall_breakable::on_draw(rt::Painter& p) {
-  if (pickaxe_hint(g(), !g().lvl_settings.lvl_tutorial.empty())) spawn_highlight(*this, kWallSparkle, 0, 5);
-  draw_self(p);
-}
-
-void obj_vwall_breakable::on_draw(rt::Painter& p) {
-  if (pickaxe_hint(g(), g().selected_lvl == 13)) spawn_highlight(*this, kWallSparkle, 0, 5);
-  draw_self(p);
-}
-
-void obj_wall_breakable::on_create() {
+void BreakableWall::on_create() {
   TerrainPiece::on_create();
-  const double w = art() ? art()->w : 75, h = art() ? art()->h : 15;
-  var_clickarea = add_clickarea(*this, w / 2, h / 2 - 2, 75, 40)->handle();
+  const double w = art() ? art()->w : 0, h = art() ? art()->h : 0;
+  const rt::Vec2 size = clickarea_size();
+  // Centred on the art; the flat piece's a little higher, where fingers land.
+  const double dy = size.x > size.y ? -2 : 0;
+  var_clickarea = add_clickarea(*this, w / 2, h / 2 + dy, size.x, size.y)->handle();
 }
 
-void obj_wall_breakable::on_destroy() { world().destroy(var_clickarea); }
+void BreakableWall::on_destroy() { world().destroy(var_clickarea); }
 
-void obj_wall_breakable::on_press() {
+void BreakableWall::on_draw(rt::Painter& p) {
+  if (g().activetool == tool_pickaxe && highlight_due(g()) && sparkles()) spawn_highlight(*this, kWallSparkle, 0, 5);
+  draw_self(p);
+}
+
+void BreakableWall::on_press() {
   if (!tool_ready(g(), tool_pickaxe)) return;
   take_tool(g(), tool_pickaxe);
-  world().create<obj_wall_breakable_broken>(x() - 8, y() - 23);
+  crumble();
   destroy();
+}
+
+void obj_wall_breakable::crumble() {
+  world().create<obj_wall_breakable_broken>(x() - 8, y() - 23);
   play_sound(world(), Snd::wall_break_h, 0);
 }
 
-void obj_vwall_breakable::on_create() {
-  TerrainPiece::on_create();
-  const double w = art() ? art()->w : 20, h = art() ? art()->h : 75;
-  var_clickarea = add_clickarea(*this, w / 2, h / 2, 40, 75)->handle();
+bool obj_wall_breakable::sparkles() const { return !g().lvl_settings.lvl_tutorial.empty(); }
+
+void obj_vwall_breakable::crumble() {
+  world().create<obj_vwall_breakable_broken>(x(), y());
+  play_sound(world(), Snd::wall_break_v, 0);
 }
 
-void obj_vwall_breakable::on_destroy() { world().destroy(var_clickarea); }
+// Upright walls sparkle only in the level that introduces them.
+bool obj_vwall_breakable::sparkles() const { return g().selected_lvl == 13; }
 
-void obj_vwall_breakable::on_press() {
-  if (!tool_ready(g(), tool_pickaxe)) return;
-  take_tool(g(), tool_pickaxe);
-  world().create<obj_vwall_breakable_broken>(x(), y());
-  destroy();
-  play_sound(world(), Snd::wall_break_v, 0);
+void Remains::on_step() {
+  if (g().pause) return;
+  if (++var_step > last_frame_) return destroy();
+  set_frame(var_step);
 }
 
 void obj_wall_breakable_broken::on_create() {
   set_art("spr_wall_breakable_broken");
   set_collidable(false);
   depth = depth::effects;
+  last_frame_ = 11;
   if (art()) move_by(art()->ox, art()->oy);  // placed by its top-left corner
-}
-
-void obj_wall_breakable_broken::on_step() {
-  if (g().pause) return;
-  if (++var_step > 11) return destroy();
-  set_frame(var_step);
 }
 
 void obj_vwall_breakable_broken::on_create() {
@@ -95,12 +89,7 @@ void obj_vwall_breakable_broken::on_create() {
   set_art("spr_vwall_breakable_broken");
   set_collidable(false);
   depth = depth::effects;
-}
-
-void obj_vwall_breakable_broken::on_step() {
-  if (g().pause) return;
-  if (++var_step > 9) return destroy();
-  set_frame(var_step);
+  last_frame_ = 9;
 }
 
 // --- Box ---------------------------------------------------------------------
@@ -130,7 +119,8 @@ void obj_blocktool::on_step() {
 }
 
 void obj_blocktool::on_draw(rt::Painter& p) {
-  if (pickaxe_hint(g(), !g().lvl_settings.lvl_tutorial.empty())) spawn_highlight(*this, kBoxSparkle, 0, 5);
+  if (g().activetool == tool_pickaxe && highlight_due(g()) && !g().lvl_settings.lvl_tutorial.empty())
+    spawn_highlight(*this, kBoxSparkle, 0, 5);
   draw_self(p);
 }
 
@@ -147,14 +137,10 @@ void obj_blocktool_crush::on_create() {
   set_art("spr_blocktool_crush");
   set_collidable(false);
   depth = depth::effects;
+  // Frame 0 is the whole crate: the burst starts at frame 1.
   var_step = 1;
+  last_frame_ = 11;
   set_frame(1);
-}
-
-void obj_blocktool_crush::on_step() {
-  if (g().pause) return;
-  if (++var_step >= 12) return destroy();
-  set_frame(var_step);
 }
 
 // --- Exits ---------------------------------------------------------------------

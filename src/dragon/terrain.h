@@ -25,45 +25,63 @@ class TerrainLook : public TerrainPiece {
   void on_create() override;
 };
 
-class obj_wall_breakable : public TerrainPiece {
+// A wall piece the pickaxe breaks; it leaves crumbling remains behind.
+class BreakableWall : public TerrainPiece {
+ public:
+  void describe(FieldList& f) const override { f.add("var_clickarea", var_clickarea); }
+  void on_create() override;
+  void on_destroy() override;
+  void on_draw(rt::Painter& p) override;
+  void on_press() override;
+  rt::Handle var_clickarea;
+
+ protected:
+  virtual rt::Vec2 clickarea_size() const = 0;
+  virtual void crumble() = 0;  // the remains and the sound
+  virtual bool sparkles() const = 0;
+};
+
+class obj_wall_breakable : public BreakableWall {
  public:
   static constexpr const char* kName = "obj_wall_breakable";
-  void describe(FieldList& f) const override { f.add("var_clickarea", var_clickarea); }
-  void on_create() override;
-  void on_destroy() override;
-  void on_draw(rt::Painter& p) override;
-  void on_press() override;
-  rt::Handle var_clickarea;
+
+ protected:
+  rt::Vec2 clickarea_size() const override { return {75, 40}; }
+  void crumble() override;
+  bool sparkles() const override;
 };
 
-class obj_vwall_breakable : public TerrainPiece {
+class obj_vwall_breakable : public BreakableWall {
  public:
   static constexpr const char* kName = "obj_vwall_breakable";
-  void describe(FieldList& f) const override { f.add("var_clickarea", var_clickarea); }
-  void on_create() override;
-  void on_destroy() override;
-  void on_draw(rt::Painter& p) override;
-  void on_press() override;
-  rt::Handle var_clickarea;
+
+ protected:
+  rt::Vec2 clickarea_size() const override { return {40, 75}; }
+  void crumble() override;
+  bool sparkles() const override;
 };
 
-// Crumbling remains of a broken wall: one frame a step, then gone.
-class obj_wall_breakable_broken : public LevelEntity {
+// Crumbling remains: one frame a step (standing still while paused), then gone.
+class Remains : public LevelEntity {
+ public:
+  void describe(FieldList& f) const override { f.add("var_step", var_step); }
+  void on_step() override;
+  int var_step = 0;
+
+ protected:
+  int last_frame_ = 0;
+};
+
+class obj_wall_breakable_broken : public Remains {
  public:
   static constexpr const char* kName = "obj_wall_breakable_broken";
-  void describe(FieldList& f) const override { f.add("var_step", var_step); }
   void on_create() override;
-  void on_step() override;
-  int var_step = 0;
 };
 
-class obj_vwall_breakable_broken : public LevelEntity {
+class obj_vwall_breakable_broken : public Remains {
  public:
   static constexpr const char* kName = "obj_vwall_breakable_broken";
-  void describe(FieldList& f) const override { f.add("var_step", var_step); }
   void on_create() override;
-  void on_step() override;
-  int var_step = 0;
 };
 
 // The box: a floor and a wall the player places; explosions crack it, three
@@ -83,13 +101,10 @@ class obj_blocktool : public LevelEntity {
   int var_destroy_wait = 0;
 };
 
-class obj_blocktool_crush : public LevelEntity {
+class obj_blocktool_crush : public Remains {
  public:
   static constexpr const char* kName = "obj_blocktool_crush";
-  void describe(FieldList& f) const override { f.add("var_step", var_step); }
   void on_create() override;
-  void on_step() override;
-  int var_step = 0;
 };
 
 // An exit doorway; its front piece hides a dragon walking in.
