@@ -9,21 +9,21 @@ void DimOverlay::on_create() {
   set_collidable(false);
 }
 
-void DimOverlay::on_step() {
-  if (releasing_) {
-    opacity_ -= kFadeOut;
-    if (opacity_ <= 0) {
-      opacity_ = 0;
+void DimOverlay::on_draw(rt::Painter& p) {
+  if (var_destroy) {
+    var_al -= kFadeOut;
+    if (var_al <= 0) {
+      var_al = 0;
       on_faded_out();
       destroy();
+      return;
     }
-    return;
+  } else if (var_al < kMax) {
+    var_al = std::min(kMax, var_al + kFadeIn);
   }
-  opacity_ = std::min(kMax, opacity_ + kFadeIn);
+  p.fill_rect(rt::Rect{0, 0, world().room_w(), world().room_h()}, rt::kBlack, var_al);
 }
 
-void DimOverlay::on_draw(rt::Painter& p) {
-  p.fill_rect(rt::Rect{0, 0, world().room_w(), world().room_h()}, rt::kBlack, opacity_);
-}
+bool level_overlay_open(const rt::World& w) { return w.count<obj_pausemenu_black>() > 0; }
 
 }  // namespace cm

@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "audio/sound_manager.h"
+#include "dragon/drake.h"
 #include "dragon/terrain.h"
 #include "hud/clickarea.h"
 #include "hud/obj_stats.h"
@@ -25,7 +26,9 @@ void register_kinds() {
   k.add<obj_stats>();
   register_level_kinds();
   register_terrain_kinds();
+  register_drake_kinds();
   register_highlight_kinds();
+  register_hud_kinds();
 }
 
 // Every screen but the entry screen first stops the managed sounds of the

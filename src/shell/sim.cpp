@@ -9,6 +9,7 @@
 
 #include "persistence/save_file.h"
 #include "audio/sounds.h"
+#include "hud/tool_bar.h"
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/sdl_art.h"
 #include "level/level_clock.h"
@@ -42,6 +43,15 @@ bool parse_taps(const std::string& text, const std::string& name, std::vector<Ta
     }
     if (t.frame < 1) return fail("frame numbers start at 1");
     if (!(ls >> verb)) return fail("expected press, move, release or back after the frame");
+    if (verb == "tool") {
+      std::string n;
+      if (!(ls >> n) || n.size() != 1 || n[0] < '1' || n[0] > '8') return fail("tool needs a button number 1..8");
+      t.tool = n[0] - '0';
+      std::string extra;
+      if (ls >> extra) return fail("unexpected '" + extra + "'");
+      out.push_back(t);
+      continue;
+    }
     using T = rt::InputEvent::Type;
     static const std::map<std::string, T> verbs = {
         {"press", T::press}, {"move", T::move}, {"release", T::release}, {"back", T::back}};
@@ -278,6 +288,16 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     auto [lo, hi] = taps.equal_range(f);
     for (auto it = lo; it != hi; ++it) {
       const Tap& t = *it->second;
+      if (t.tool != 0) {
+        // Found where the button stands on this display.
+        if (const auto c = tool_button_centre(world, t.tool)) {
+          world.push_input({rt::InputEvent::Type::press, c->x, c->y, {}});
+          world.push_input({rt::InputEvent::Type::release, c->x, c->y, {}});
+        } else {
+          err << "cindermoor sim: warning: frame " << f << ": no tool button " << t.tool << " on this screen\n";
+        }
+        continue;
+      }
       // Taps are given in play-field units: shift by the field's offset.
       const double ox = g.room_xoffset / g.U;
       world.push_input({t.type, t.x + ox, t.y, {}});

@@ -20,9 +20,11 @@ struct Tap {
   int frame = 1;
   rt::InputEvent::Type type = rt::InputEvent::Type::press;
   double x = 0, y = 0;  // play-field units
+  int tool = 0;         // `FRAME tool N`: press and release on tool button N
 };
 
-// Lines `FRAME press|move|release X Y` or `FRAME back`; "#" starts a comment.
+// Lines `FRAME press|move|release X Y`, `FRAME back` or `FRAME tool N`; "#"
+// starts a comment.
 // On a bad line returns false and names it in `error`.
 bool parse_taps(const std::string& text, const std::string& source_name, std::vector<Tap>& out, std::string& error);
 

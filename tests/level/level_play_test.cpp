@@ -8,6 +8,7 @@
 #include "../shell/game_harness.h"
 #include "dragon/terrain.h"
 #include "hud/clickarea.h"
+#include "hud/countdown.h"
 #include "level/level_clock.h"
 #include "level/load_level.h"
 
@@ -55,6 +56,7 @@ class LevelPlay : public ::testing::Test {
   }
   void start(const std::string& text, int n = 900) {
     start_level_text(run->world, run->g, n, text);
+    run->frames(kStartHoldFrames);  // the start countdown holds the level
     run->frame();
   }
   // Play-field position of an entity.

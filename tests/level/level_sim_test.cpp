@@ -23,10 +23,12 @@ TEST(LevelSim, RunsALevelFileUntilItIsDecided) {
 }
 
 TEST(LevelSim, TracesChosenKindsEveryFrameInPlayFieldUnits) {
-  const auto r = run_exe("sim --level-file " + kFixture + " --display 1332x768 --platform android --frames 2 --trace obj_spawn --dump");
+  const auto r = run_exe("sim --level-file " + kFixture + " --display 1332x768 --platform android --frames 130 --trace obj_spawn --dump");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(has(r.out, "{\"f\":1,\"gamestep\":1,\"kind\":\"obj_spawn\",\"id\":")) << r.out;
-  EXPECT_TRUE(has(r.out, "{\"f\":2,\"gamestep\":2,\"kind\":\"obj_spawn\",\"id\":")) << r.out;
+  // The clock starts once the start countdown (128 frames) is over.
+  EXPECT_TRUE(has(r.out, "{\"f\":128,\"gamestep\":0,\"kind\":\"obj_spawn\",\"id\":")) << r.out;
+  EXPECT_TRUE(has(r.out, "{\"f\":129,\"gamestep\":1,\"kind\":\"obj_spawn\",\"id\":")) << r.out;
+  EXPECT_TRUE(has(r.out, "{\"f\":130,\"gamestep\":2,\"kind\":\"obj_spawn\",\"id\":")) << r.out;
   // The wide screen shifts the field; the trace does not.
   const auto x = r.out.find("\"x\":");
   ASSERT_NE(x, std::string::npos);

@@ -1,0 +1,76 @@
+#include "hud/countdown.h"
+
+#include <algorithm>
+
+#include "audio/sound_manager.h"
+#include "hud/dim_overlay.h"
+#include "hud/hud_layout.h"
+#include "hud/text_outline.h"
+
+namespace cm {
+
+void obj_startcountdown::describe(FieldList& f) const {
+  f.add("var_startfrom", var_startfrom);
+  f.add("var_step", var_step);
+  f.add("var_substep", var_substep);
+  f.add("var_scale", var_scale);
+  f.add("var_alpha", var_alpha);
+  f.add("var_blackbgobj", var_blackbgobj);
+}
+
+void obj_startcountdown::on_create() {
+  depth = depth::dialog;
+  set_collidable(false);
+  g().pause = true;
+  auto* black = world().create<obj_pausemenu_black>(0, 0);
+  black->var_al = DimOverlay::kMax;  // dark at once, no fade-in
+  var_blackbgobj = black->handle();
+  play_music(world(), Snd::none, 0);
+  play_sound(world(), Snd::countdown, 0);
+}
+
+std::string obj_startcountdown::text_now(bool& go) const {
+  go = false;
+  if (var_step < kPerText) return g().text(21);
+  if (var_step < kPerText * (var_startfrom + 1)) return std::to_string(var_startfrom - (var_step - kPerText) / kPerText);
+  go = true;
+  return g().text(22);
+}
+
+void obj_startcountdown::on_draw(rt::Painter& p) {
+  bool go = false;
+  const std::string text = text_now(go);
+  if (text != var_lasttxt) {
+    var_lasttxt = text;
+    var_alpha = 1;
+    var_substep = 0;
+    var_scale = go ? 0.25 : 1;
+  } else {
+    if (!go) var_scale = std::max(0.1, var_scale - 0.25 * var_substep / 100.0);
+    else if (var_substep <= kPerText) var_scale = std::max(0.1, 1 - (kPerText - var_substep) * 0.03);
+    var_alpha = var_scale;
+    ++var_substep;
+  }
+  ++var_step;
+
+  const auto keep_font = p.font;
+  const auto keep_h = p.halign;
+  const auto keep_v = p.valign;
+  p.font = font_huge;
+  p.halign = rt::HAlign::center;
+  p.valign = rt::VAlign::middle;
+  const double cx = g().room_xoffset / g().U + hud::kCountdownX;
+  draw_text_outline_transformed(p, cx, hud::kCountdownY, text, 3, rt::Color::rgb(0xFF8A1C), var_alpha, rt::kWhite,
+                                var_alpha, var_scale * 1.6, 0);
+  p.font = keep_font;
+  p.halign = keep_h;
+  p.valign = keep_v;
+
+  if (var_step >= kPerText * (var_startfrom + 2)) {
+    if (auto* black = world().get<obj_pausemenu_black>(var_blackbgobj)) black->release();
+    play_music(world(), get_level_music(world()), 1);
+    destroy();
+  }
+}
+
+}  // namespace cm
