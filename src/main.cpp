@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> shots;
   bool dump = false, timing = false;
   sim->add_option("--frames", frames, "number of frames to run")->check(CLI::Range(0, 100000000));
-  sim->add_option("--taps", taps_file, "tap script: FRAME press|move|release X Y, or FRAME back");
+  sim->add_option("--taps", taps_file, "tap script: FRAME press|move|release X Y, FRAME back, or FRAME tool N");
   sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
   sim->add_flag("--dump", dump, "print the game's globals as JSON after the last frame");
   sim->add_flag("--timing", timing, "print start-up and per-frame times as JSON");
