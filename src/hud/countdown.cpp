@@ -53,18 +53,10 @@ void obj_startcountdown::on_draw(rt::Painter& p) {
   }
   ++var_step;
 
-  const auto keep_font = p.font;
-  const auto keep_h = p.halign;
-  const auto keep_v = p.valign;
-  p.font = font_huge;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font_huge);
   const double cx = g().room_xoffset / g().U + hud::kCountdownX;
   draw_text_outline_transformed(p, cx, hud::kCountdownY, text, 3, rt::Color::rgb(0xFF8A1C), var_alpha, rt::kWhite,
                                 var_alpha, var_scale * 1.6, 0);
-  p.font = keep_font;
-  p.halign = keep_h;
-  p.valign = keep_v;
 
   if (var_step >= kPerText * (var_startfrom + 2)) {
     if (auto* black = world().get<obj_pausemenu_black>(var_blackbgobj)) black->release();

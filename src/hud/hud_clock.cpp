@@ -76,20 +76,12 @@ void obj_timer::on_draw(rt::Painter& p) {
   var_last_sec = s;
 
   draw_self(p);
-  const auto keep_font = p.font;
-  const auto keep_h = p.halign;
-  const auto keep_v = p.valign;
-  p.font = font_large;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font_large);
   const double sink = frame_index() == 1 ? 2 : 0;
   // The last ten seconds turn warm so they catch the eye.
   const rt::Color colour = s <= 10 ? rt::Color::rgb(0xFFC24A) : rt::kWhite;
   draw_text_outline(p, x() + kTextDx, y() + kTextDy + sink, clock_text(s), 2, colour, 1, rt::Color::rgb(0x140A04),
                     0.6);
-  p.font = keep_font;
-  p.halign = keep_h;
-  p.valign = keep_v;
 }
 
 }  // namespace cm

@@ -78,18 +78,10 @@ void obj_coinstatus::on_create() { hud_piece(*this, "spr_coinstatus"); }
 
 void obj_coinstatus::on_draw(rt::Painter& p) {
   draw_self(p);
-  const auto keep_font = p.font;
-  const auto keep_h = p.halign;
-  const auto keep_v = p.valign;
-  p.font = font_medium;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font_medium);
   // Right of the coin picture, on the capsule's dark window.
   draw_text_outline(p, x() + 22, y() + 1, std::to_string(g().status_coins), 2, rt::Color::rgb(0xFFE08A), 1,
                     rt::Color::rgb(0x140A04), 0.6);
-  p.font = keep_font;
-  p.halign = keep_h;
-  p.valign = keep_v;
 }
 
 void obj_hud_deco::on_create() { hud_piece(*this, "spr_hud_deco"); }

@@ -46,16 +46,8 @@ void obj_lost_life::on_draw(rt::Painter& p) {
     d.alpha = a;
     p.draw_art(art(), 0, x(), y(), d);
   }
-  const auto keep_font = p.font;
-  const auto keep_h = p.halign;
-  const auto keep_v = p.valign;
-  p.font = font_large;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font_large);
   draw_text_outline(p, x(), y() + 2, "-1", 2, rt::kWhite, a, rt::Color::rgb(0x3A0A0A), 0.8 * a);
-  p.font = keep_font;
-  p.halign = keep_h;
-  p.valign = keep_v;
 }
 
 }  // namespace cm

@@ -39,17 +39,9 @@ void obj_pausehold::on_destroy() {
 }
 
 void obj_pausehold::on_draw(rt::Painter& p) {
-  const auto keep_font = p.font;
-  const auto keep_h = p.halign;
-  const auto keep_v = p.valign;
-  p.font = font_huge;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font_huge);
   draw_text_outline(p, field_left(g()) + kCentreX, kTitleY, g().text(4), 3, rt::kWhite, 1, rt::Color::rgb(0x2A160C),
                     0.9);
-  p.font = keep_font;
-  p.halign = keep_h;
-  p.valign = keep_v;
 }
 
 void obj_pausehold_continue::on_create() {

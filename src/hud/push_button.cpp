@@ -39,16 +39,8 @@ void PushButton::draw_caption(rt::Painter& p, const std::string& text, rt::FontI
   // The caption sits on the middle of the art, wherever its origin is.
   const double cx = x() - art()->ox + art()->w / 2.0;
   const double cy = y() - art()->oy + art()->h / 2.0 + dy + (frame_index() == 1 ? pressed_shift : 0);
-  const auto keep_font = p.font;
-  const auto keep_h = p.halign;
-  const auto keep_v = p.valign;
-  p.font = font;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font);
   draw_text_outline(p, cx, cy, text, 2, rt::kWhite, 1, rt::Color::rgb(0x2A160C), 0.35);
-  p.font = keep_font;
-  p.halign = keep_h;
-  p.valign = keep_v;
 }
 
 }  // namespace cm

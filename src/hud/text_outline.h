@@ -8,6 +8,31 @@
 
 namespace cm {
 
+// Sets the painter's font with centred alignment for a scope, then puts the
+// previous font and alignment back.
+class TextStyle {
+ public:
+  TextStyle(rt::Painter& p, rt::FontId font, rt::HAlign h = rt::HAlign::center, rt::VAlign v = rt::VAlign::middle)
+      : p_(p), font_(p.font), h_(p.halign), v_(p.valign) {
+    p.font = font;
+    p.halign = h;
+    p.valign = v;
+  }
+  ~TextStyle() {
+    p_.font = font_;
+    p_.halign = h_;
+    p_.valign = v_;
+  }
+  TextStyle(const TextStyle&) = delete;
+  TextStyle& operator=(const TextStyle&) = delete;
+
+ private:
+  rt::Painter& p_;
+  rt::FontId font_;
+  rt::HAlign h_;
+  rt::VAlign v_;
+};
+
 // Draws the text in the outline colour at every whole-pixel offset up to
 // w x scale in both directions, then once in the text colour, with the
 // painter's current font and alignment. The painter's colour and opacity are

@@ -104,20 +104,12 @@ void obj_tools_amount::on_create() {
 
 void obj_tools_amount::on_draw(rt::Painter& p) {
   draw_self(p);
-  const auto keep_font = p.font;
-  const auto keep_h = p.halign;
-  const auto keep_v = p.valign;
-  p.font = font_small;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font_small);
   const int n = g().tools[size_t(tool_id)];
   // Three-digit counts (bought in the shop) are squeezed onto the disc.
   const double scale = n >= 100 ? 0.62 : n >= 10 ? 0.8 : 0.9;
   draw_text_outline_transformed(p, x(), y() + 1, std::to_string(n), 1.5, rt::kWhite, 1, rt::Color::rgb(0x3A0A06),
                                 0.85, scale, 0);
-  p.font = keep_font;
-  p.halign = keep_h;
-  p.valign = keep_v;
 }
 
 void create_tool_bar(rt::World& w, double origin_x, double origin_y) {

@@ -30,9 +30,7 @@ void obj_quit_confirm::on_draw(rt::Painter& p) {
   draw_self(p);
   if (!art()) return;
   const double top = y() - art()->oy;
-  p.font = font_medium;
-  p.halign = rt::HAlign::center;
-  p.valign = rt::VAlign::middle;
+  const TextStyle style(p, font_medium);
   draw_text_outline(p, x(), top + 95, g().text(33), 1, rt::Color::rgb(0x4A2A14), 1, rt::kWhite, 0.2);
 }
 
