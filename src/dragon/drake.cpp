@@ -24,22 +24,22 @@ struct FloorKind {
 
 // The first kind in this order that the floor probe touches decides the floor.
 constexpr FloorKind kFloorOrder[] = {
-    {"obj_blocktool", floor_normal},     {"obj_elevator", floor_slow},         {"obj_plattform", floor_platform},
-    {"obj_wall_brick", floor_normal},    {"obj_wall_h5", floor_normal},        {"obj_wall_speedup", floor_fast},
-    {"obj_wall_slowdown", floor_slow},   {"obj_spike", floor_deadly},          {"obj_wall", floor_normal},
-    {"obj_nwall_speedup", floor_fast},   {"obj_nwall_slowdown", floor_slow},   {"obj_nwall", floor_normal},
-    {"obj_wall_breakable", floor_normal}, {"obj_trapdoor_base", floor_normal}, {"obj_trapdoor", floor_normal},
-    {"obj_vwall_breakable", floor_normal}, {"obj_exit", floor_normal},         {"obj_noble_exit", floor_normal},
+    {"obj_blocktool", floor_normal},       {"obj_elevator", floor_slow},        {"obj_plattform", floor_platform},
+    {"obj_wall_brick", floor_normal},      {"obj_wall_h5", floor_normal},       {"obj_wall_speedup", floor_fast},
+    {"obj_wall_slowdown", floor_slow},     {"obj_spike", floor_deadly},         {"obj_wall", floor_normal},
+    {"obj_nwall_speedup", floor_fast},     {"obj_nwall_slowdown", floor_slow},  {"obj_nwall", floor_normal},
+    {"obj_wall_breakable", floor_normal},  {"obj_trapdoor_base", floor_normal}, {"obj_trapdoor", floor_normal},
+    {"obj_vwall_breakable", floor_normal}, {"obj_exit", floor_normal},          {"obj_noble_exit", floor_normal},
 };
 constexpr int kFloorKinds = int(std::size(kFloorOrder));
 
 constexpr const char* kWallKinds[] = {
-    "obj_wall_v5", "obj_blocktool", "obj_dropweight_weight", "obj_vwall_breakable", "obj_wall_brick",
-    "obj_wall",    "obj_wall_speedup", "obj_wall_slowdown", "obj_nwall", "obj_nwall_speedup",
-    "obj_nwall_slowdown", "obj_exit", "obj_noble_exit"};
+    "obj_wall_v5",        "obj_blocktool",    "obj_dropweight_weight", "obj_vwall_breakable", "obj_wall_brick",
+    "obj_wall",           "obj_wall_speedup", "obj_wall_slowdown",     "obj_nwall",           "obj_nwall_speedup",
+    "obj_nwall_slowdown", "obj_exit",         "obj_noble_exit"};
 constexpr const char* kCeilingKinds[] = {
-    "obj_wall_v5", "obj_wall_h5",        "obj_wall_brick", "obj_wall",  "obj_wall_speedup", "obj_wall_slowdown",
-    "obj_nwall",   "obj_nwall_speedup", "obj_nwall_slowdown", "obj_exit", "obj_noble_exit", "obj_spike"};
+    "obj_wall_v5", "obj_wall_h5",       "obj_wall_brick",     "obj_wall", "obj_wall_speedup", "obj_wall_slowdown",
+    "obj_nwall",   "obj_nwall_speedup", "obj_nwall_slowdown", "obj_exit", "obj_noble_exit",   "obj_spike"};
 
 bool in_lineage(rt::KindId kind, rt::KindId k) {
   const auto& line = rt::kinds().lineage(kind);
@@ -74,7 +74,8 @@ struct KindSet {
     return false;
   }
   // Every piece of the set whose bounding box meets the area.
-  void near(rt::World& w, const rt::Rect& area, std::vector<rt::Entity*>& out, std::vector<rt::Entity*>& scratch) const {
+  void near(rt::World& w, const rt::Rect& area, std::vector<rt::Entity*>& out,
+            std::vector<rt::Entity*>& scratch) const {
     out.clear();
     if (group >= 0) w.collide_rect_all(group, area, false, out);
     for (rt::KindId k : extra) {
@@ -140,7 +141,9 @@ const Sets& sets() {
 // The sets for the step being run, looked up once at its start.
 const Sets* step_sets = nullptr;
 
-bool touches(rt::World& w, rt::KindId k, const rt::Rect& r) { return k >= 0 && w.count(k) > 0 && w.collide_rect(k, r, true); }
+bool touches(rt::World& w, rt::KindId k, const rt::Rect& r) {
+  return k >= 0 && w.count(k) > 0 && w.collide_rect(k, r, true);
+}
 
 // A number field of a kind built elsewhere (platforms, portals), by its name.
 double field(const rt::Entity* e, const char* name) {
@@ -174,8 +177,8 @@ constexpr rt::Color kSparkle{237, 200, 73};
 }  // namespace
 
 void obj_drake::on_create() {
-  arts_ = {world().art(kArtWalk),   world().art(kArtRun),    world().art(kArtFall),
-           world().art(kArtJump),   world().art(kArtFrozen), world().art(kArtPartFrozen)};
+  arts_ = {world().art(kArtWalk), world().art(kArtRun),    world().art(kArtFall),
+           world().art(kArtJump), world().art(kArtFrozen), world().art(kArtPartFrozen)};
   set_art(arts_.walk);
   depth = depth::normal;
   frame_speed = var_imagespeed;
@@ -232,8 +235,10 @@ void obj_drake::on_step() {
   frozen_step(speed);
   var_stayonobj = -1;
   bool standing = false;
-  if (var_jump > 0) jump_step(speed);
-  else if (!floor_step(speed, standing)) return;
+  if (var_jump > 0)
+    jump_step(speed);
+  else if (!floor_step(speed, standing))
+    return;
 
   const double step = var_dir == 1 ? speed : -speed;
   px_ += step;
@@ -440,11 +445,26 @@ void obj_drake::jump_step(double& speed) {
 namespace {
 constexpr double kLiftWindow = 24;
 std::vector<rt::Entity*> near_floor, scratch;
-double near_top = 0;
+double lift_top = 0;
 
 void gather_floor(rt::World& w, const Sets& s, double x, double y) {
-  near_top = y - 3 - kLiftWindow;
-  s.floor.near(w, rt::Rect{x - 17, near_top, x + 17, y + 2}, near_floor, scratch);
+  lift_top = y - 3 - kLiftWindow;
+  s.floor.near(w, rt::Rect{x - 17, lift_top, x + 17, y + 2}, near_floor, scratch);
+}
+
+// A piece whose shape is its whole unturned box: touching it is a matter of
+// comparing boxes, which the push up does many times a step.
+bool box_shaped(const rt::Entity* e) {
+  if (e->angle() != 0) return false;
+  if (e->shape_rect()) return true;
+  return e->art() && e->art()->mask(e->frame_index()).full();
+}
+
+// The floor probe (a vertical segment from y - 3 to y + 1) or the box probe
+// against such a piece; the same test as the precise one, far edges open.
+bool probe_meets_box(const rt::Rect& b, double x, double y, bool box) {
+  if (box) return x - 16 < b.x1 && b.x0 < x + 16 && y - 3 < b.y1 && b.y0 < y + 1;
+  return b.x0 <= x && x < b.x1 && y - 3 < b.y1 && b.y0 <= y + 1;
 }
 }  // namespace
 
@@ -459,6 +479,9 @@ bool obj_drake::floor_step(double& speed, bool& standing) {
   for (rt::Entity* e : near_floor) {
     const int r = s.floor_rank[size_t(e->kind())];
     if (r < 0 || r > best || (r == best && e->serial() > first->serial())) continue;
+    // Most gathered pieces are beside the feet: their box alone rules them out.
+    const rt::Rect bb = e->bounds();
+    if (bb.x1 < px_ - 16 || bb.x0 > px_ + 16 || bb.y0 > py_ + 1 || bb.y1 < py_ - 3) continue;
     // A box is also found by the wider box probe.
     if (e->hits_segment(a, b, true) || (r == 0 && e->hits_rect(box_probe, true))) {
       best = r;
@@ -504,20 +527,25 @@ bool obj_drake::floor_step(double& speed, bool& standing) {
 
 // Step 16: up out of the floor, half a unit at a time.
 void obj_drake::stand(rt::KindId kind, bool box) {
-  static std::vector<rt::Entity*> mine;  // the gathered pieces of that kind
+  struct Piece {
+    rt::Entity* e;
+    bool box_shaped;
+  };
+  static std::vector<Piece> mine;  // the gathered pieces of that kind
   auto pick = [&] {
     mine.clear();
     for (rt::Entity* e : near_floor)
-      if (world().is_kind(e, kind)) mine.push_back(e);
+      if (e->alive() && world().is_kind(e, kind)) mine.push_back({e, box_shaped(e)});
   };
   auto touching = [&] {
-    if (py_ - 3 < near_top) {  // lifted past the window: look further up
+    if (py_ - 3 < lift_top) {  // lifted past the window: look further up
       gather_floor(world(), *step_sets, px_, py_);
       pick();
     }
-    for (rt::Entity* e : mine) {
-      if (!e->alive()) continue;
-      if (box ? e->hits_rect(floor_box_probe(px_, py_), true) : e->hits_segment({px_, py_ - 3}, {px_, py_ + 1}, true))
+    for (const Piece& p : mine) {
+      if (p.box_shaped ? probe_meets_box(p.e->bounds(), px_, py_, box)
+          : box        ? p.e->hits_rect(floor_box_probe(px_, py_), true)
+                       : p.e->hits_segment({px_, py_ - 3}, {px_, py_ + 1}, true))
         return true;
     }
     return false;

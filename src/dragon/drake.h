@@ -15,7 +15,7 @@ class obj_drake : public LevelEntity {
  public:
   static constexpr const char* kName = "obj_drake";
 
-  // Probes, relative to the feet.
+  // The click area over the feet, and the exit progress at which it is gone.
   static constexpr double kClickW = 64, kClickH = 44;
   static constexpr int kEscapedGone = 112;
 
@@ -26,7 +26,7 @@ class obj_drake : public LevelEntity {
   void on_press() override;
   void describe(FieldList& f) const override;
 
-  // Removes the dragon with a death of this kind (1 to 4).
+  // Removes the dragon with a death of this kind (1 to 4), as a trap does.
   void die(int kind);
   // Opacity of the spawn fade-in and the exit fade-out.
   double opacity() const;

@@ -9,7 +9,7 @@ namespace cm {
 void obj_shield::on_create() {
   set_art("spr_shield");
   set_collidable(false);
-  depth = depth::effects + 10;
+  depth = depth::normal - 2;  // over its dragon, behind an exit's front
   frame_speed = 0.25;
 }
 
@@ -22,17 +22,12 @@ void obj_drake_shadow::on_create() {
   depth = depth::normal + 10;  // behind the dragons, in front of the terrain
 }
 
-// The shadow fades in and out with its dragon.
-static double opacity(const rt::Entity& d) {
-  auto* drake = dynamic_cast<const obj_drake*>(&d);
-  return drake ? drake->opacity() : 1;
-}
-
 void obj_drake_shadow::on_draw(rt::Painter& p) {
-  const rt::Entity* d = world().get(drakeobj);
+  const auto* d = world().get<obj_drake>(drakeobj);
   if (!d || !d->art() || !d->visible) return;
+  // It fades in and out with its dragon.
   draw_shadow(p, d->art(), d->frame_index(), d->x(), d->y(), d->xscale() * 0.75, d->yscale() * 0.75, d->angle(),
-              rt::kWhite, 1, 180, 13, kColor, 0.5 * opacity(*d));
+              rt::kWhite, 1, 180, 13, kColor, 0.5 * d->opacity());
 }
 
 void TimedEffect::on_create() {

@@ -38,8 +38,10 @@ obj_clickfeedback* spawn_clickfeedback(rt::World& w, double x, double y) { retur
 
 int spawn_speedicon(GameEntity& e, double dx, double dy, int orientation, int kind) {
   SpeedIcon* icon = nullptr;
-  if (kind == 1) icon = e.world().create<obj_feedback_slowdown>(e.x(), e.y());
-  else if (kind == 2) icon = e.world().create<obj_feedback_speedup>(e.x(), e.y());
+  if (kind == 1)
+    icon = e.world().create<obj_feedback_slowdown>(e.x(), e.y());
+  else if (kind == 2)
+    icon = e.world().create<obj_feedback_speedup>(e.x(), e.y());
   if (!icon) return 0;
   icon->var_follow = e.handle();
   icon->var_offset_x = dx;

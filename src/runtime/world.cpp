@@ -10,6 +10,9 @@ constexpr double kCell = 64;      // grid cell size in units
 constexpr int kMaxCells = 256;    // an entity over more cells goes to the oversize list
 
 int64_t cell_key(int cx, int cy) { return (int64_t(cx) << 32) ^ int64_t(uint32_t(cy)); }
+// The flat cells: -512..2560 units across, -512..1536 down, room to spare
+// around the widest room.
+constexpr int kFlatX0 = -8, kFlatY0 = -8, kFlatW = 48, kFlatH = 32;
 }  // namespace
 
 World::World() = default;
@@ -155,6 +158,7 @@ void World::drop_all() {
   for (auto& v : by_kind_) v.clear();
   std::fill(live_by_kind_.begin(), live_by_kind_.end(), 0);
   cells_.clear();
+  for (auto& c : flat_) c.clear();
   oversize_.clear();
   pending_.clear();
   dead_.clear();
@@ -179,6 +183,17 @@ const Art* World::art(const std::string& base_name) const { return arts_.find(ba
 
 // --- Broad phase -----------------------------------------------------------
 
+std::vector<uint32_t>* World::cell_at(int cx, int cy, bool make) {
+  const int fx = cx - kFlatX0, fy = cy - kFlatY0;
+  if (fx >= 0 && fy >= 0 && fx < kFlatW && fy < kFlatH) {
+    if (flat_.empty()) flat_.resize(size_t(kFlatW * kFlatH));
+    return &flat_[size_t(fy * kFlatW + fx)];
+  }
+  if (make) return &cells_[cell_key(cx, cy)];
+  auto it = cells_.find(cell_key(cx, cy));
+  return it == cells_.end() ? nullptr : &it->second;
+}
+
 void World::grid_remove(Entity* e) {
   const uint32_t idx = e->handle_.index;
   if (e->cx1_ < e->cx0_) return;
@@ -187,9 +202,9 @@ void World::grid_remove(Entity* e) {
   } else {
     for (int cy = e->cy0_; cy <= e->cy1_; ++cy)
       for (int cx = e->cx0_; cx <= e->cx1_; ++cx) {
-        auto it = cells_.find(cell_key(cx, cy));
-        if (it == cells_.end()) continue;
-        auto& v = it->second;
+        std::vector<uint32_t>* found = cell_at(cx, cy, false);
+        if (!found) continue;
+        auto& v = *found;
         v.erase(std::remove(v.begin(), v.end(), idx), v.end());
       }
   }
@@ -210,7 +225,7 @@ void World::grid_insert(Entity* e) {
     return;
   }
   for (int cy = cy0; cy <= cy1; ++cy)
-    for (int cx = cx0; cx <= cx1; ++cx) cells_[cell_key(cx, cy)].push_back(idx);
+    for (int cx = cx0; cx <= cx1; ++cx) cell_at(cx, cy, true)->push_back(idx);
   e->cx0_ = cx0;
   e->cx1_ = cx1;
   e->cy0_ = cy0;
@@ -222,6 +237,12 @@ void World::refresh_grid() {
     Entity* e = slots_[i].e.get();
     if (!e || !e->alive_ || !e->dirty_) continue;
     e->dirty_ = false;
+    // Same cells as before (the usual small move): nothing to change.
+    const Rect b = e->bounds();
+    if (!b.empty() && e->cx1_ >= e->cx0_ && e->cx0_ != INT32_MIN &&
+        int(std::floor(b.x0 / kCell)) == e->cx0_ && int(std::floor(b.x1 / kCell)) == e->cx1_ &&
+        int(std::floor(b.y0 / kCell)) == e->cy0_ && int(std::floor(b.y1 / kCell)) == e->cy1_)
+      continue;
     grid_remove(e);
     grid_insert(e);
   }
@@ -248,9 +269,9 @@ void World::candidates(const Rect& area, Visit visit) {
   }
   for (int cy = cy0; cy <= cy1; ++cy)
     for (int cx = cx0; cx <= cx1; ++cx) {
-      auto it = cells_.find(cell_key(cx, cy));
-      if (it == cells_.end()) continue;
-      for (uint32_t i : it->second) consider(i);
+      const std::vector<uint32_t>* v = cell_at(cx, cy, false);
+      if (!v) continue;
+      for (uint32_t i : *v) consider(i);
     }
 }
 

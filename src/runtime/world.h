@@ -199,9 +199,12 @@ class World {
   std::vector<uint32_t> order_;                 // creation order, may hold dead
   std::vector<std::vector<uint32_t>> by_kind_;  // per kind (and ancestors)
   std::vector<int> live_by_kind_;
-  // Broad phase: one hashed grid of all collidable entities, refreshed lazily
-  // for the entities whose transform changed since the last query.
+  // Broad phase: one grid of all collidable entities, refreshed lazily for
+  // the entities whose cells changed since the last query. Cells in and near
+  // the room sit in a flat table; the rest (far off screen) are hashed.
   std::unordered_map<int64_t, std::vector<uint32_t>> cells_;
+  std::vector<std::vector<uint32_t>> flat_;
+  std::vector<uint32_t>* cell_at(int cx, int cy, bool make);
   std::vector<uint32_t> oversize_;  // too large for cells: always tested
   std::vector<uint32_t> pending_;
   std::vector<uint32_t> dead_;

@@ -40,7 +40,8 @@ struct StandInPlatform : Slab {
   int var_cd = 0, var_blocked = 0, var_mdir = 1;
   double var_speed = 1.25;
   void describe(FieldList& f) const override {
-    f.add("var_cd", var_cd), f.add("var_blocked", var_blocked), f.add("var_speed", var_speed), f.add("var_mdir", var_mdir);
+    f.add("var_cd", var_cd), f.add("var_blocked", var_blocked), f.add("var_speed", var_speed),
+        f.add("var_mdir", var_mdir);
   }
   void on_step() override {
     if (!g().pause && var_cd == 0 && var_blocked == 0) move_by(var_mdir == 1 ? var_speed : -var_speed, 0);
@@ -109,7 +110,8 @@ inline const std::string kManualHead =
 // A run of `n` pieces of one kind side by side.
 inline std::string row_of(const std::string& token, double x, double y, int n, double pitch = 75) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += token + " " + std::to_string(int(x + i * pitch)) + " " + std::to_string(int(y)) + "\r\n";
+  for (int i = 0; i < n; ++i)
+    s += token + " " + std::to_string(int(x + i * pitch)) + " " + std::to_string(int(y)) + "\r\n";
   return s;
 }
 
@@ -127,7 +129,7 @@ class DrakeTest : public ::testing::Test {
     for (int i = 0; i < 600 && g().pause; ++i) run->frame();
     ASSERT_FALSE(g().pause) << "the start countdown never ended";
     run->frame();  // the first step of play: tools may be used from here on
-    sounds();  // forget the countdown's
+    sounds();      // forget the countdown's
   }
   double ox() const { return g().room_xoffset / g().U; }
   // A dragon with its feet at the play-field point, walking in `dir`.
@@ -153,7 +155,9 @@ class DrakeTest : public ::testing::Test {
     step();
   }
   template <class T>
-  int count() const { return w().count<T>(); }
+  int count() const {
+    return w().count<T>();
+  }
   int count(const char* kind) const { return w().count(rt::kinds().id(kind)); }
   // Roles of the sounds started since the last call.
   std::vector<std::string> sounds(rt::AudioOp::Kind kind = rt::AudioOp::Kind::play) {

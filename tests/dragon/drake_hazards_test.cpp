@@ -2,7 +2,6 @@
 // trap parts, the tools and their refusals, the dying animations and the
 // level outcome waiting for them, clean removal, floor sounds and drawing.
 #include "drake_harness.h"
-
 #include "hud/clickarea.h"
 #include "hud/feedback.h"
 
@@ -21,7 +20,9 @@ class DrakeHazards : public DrakeTest {
     EXPECT_EQ(d->var_falling, 0);
     return d;
   }
-  obj_effects_xplosion1* blast_over(const obj_drake* d) { return w().create<obj_effects_xplosion1>(d->x(), d->y() - 12); }
+  obj_effects_xplosion1* blast_over(const obj_drake* d) {
+    return w().create<obj_effects_xplosion1>(d->x(), d->y() - 12);
+  }
   bool alive(rt::Handle h) const { return w().get(h) != nullptr; }
 };
 
@@ -155,7 +156,8 @@ TEST_F(DrakeHazards, BlastOverDragons) {
     bool shielded, frozen;
     bool survives, still_frozen;
   };
-  for (const Case c : {Case{false, false, false, false}, Case{true, false, true, false}, Case{true, true, true, true}}) {
+  for (const Case c :
+       {Case{false, false, false, false}, Case{true, false, true, false}, Case{true, true, true, true}}) {
     SCOPED_TRACE(testing::Message() << "shielded " << c.shielded << " frozen " << c.frozen);
     SetUp();
     floor_level();
@@ -250,11 +252,11 @@ TEST_F(DrakeHazards, ToolsAndTheirConditions) {
     bool taken;
   };
   const Case cases[] = {
-      {tool_wand, none, true},        {tool_wand, frozen, true},       {tool_shield, none, true},
-      {tool_shield, shielded, false}, {tool_ice, none, true},          {tool_ice, frozen, false},
-      {tool_ice, jumping, false},     {tool_pickaxe, none, false},     {tool_pickaxe, frozen, true},
-      {tool_jump, none, true},        {tool_jump, jumping, false},     {tool_jump, falling, false},
-      {tool_jump, frozen, false},     {tool_wrench, none, false},      {tool_box, none, false},
+      {tool_wand, none, true},        {tool_wand, frozen, true},   {tool_shield, none, true},
+      {tool_shield, shielded, false}, {tool_ice, none, true},      {tool_ice, frozen, false},
+      {tool_ice, jumping, false},     {tool_pickaxe, none, false}, {tool_pickaxe, frozen, true},
+      {tool_jump, none, true},        {tool_jump, jumping, false}, {tool_jump, falling, false},
+      {tool_jump, frozen, false},     {tool_wrench, none, false},  {tool_box, none, false},
       {tool_wand, paused, false},     {tool_shield, used, false},
   };
   for (const Case& c : cases) {
@@ -342,8 +344,10 @@ TEST_F(DrakeHazards, EachDeathKindHasItsAnimation) {
     int length;
     const char* sound;
   };
-  const Case cases[] = {{1, "obj_drake_dying3", 33, "death1"}, {2, "obj_drake_dying2", 37, "death2"},
-                        {3, "obj_drake_dying1", 40, "death3"}, {4, "obj_drake_dying4", 14, "death4"},
+  const Case cases[] = {{1, "obj_drake_dying3", 33, "death1"},
+                        {2, "obj_drake_dying2", 37, "death2"},
+                        {3, "obj_drake_dying1", 40, "death3"},
+                        {4, "obj_drake_dying4", 14, "death4"},
                         {9, "obj_drake_dying3", 33, "death1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dieani);
@@ -456,7 +460,7 @@ TEST_F(DrakeHazards, SparklesInLessonLevelsForTheToolsThatFit) {
     int level, tool;
     bool frozen, sparkles;
   };
-  const Case cases[] = {{7, tool_ice, false, true},     {7, tool_jump, false, true},   {7, tool_wrench, false, false},
+  const Case cases[] = {{7, tool_ice, false, true},      {7, tool_jump, false, true},   {7, tool_wrench, false, false},
                         {7, tool_pickaxe, false, false}, {7, tool_pickaxe, true, true}, {12, tool_ice, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " tool " << c.tool << " frozen " << c.frozen);

@@ -1,9 +1,9 @@
 // How a dragon moves: speeds on every floor, jumps and head bumps, walls,
 // low ceilings, being stuck, box edges, falls and landings, the screen's
 // bottom edge, portals and moving floors.
-#include "drake_harness.h"
-
 #include <cmath>
+
+#include "drake_harness.h"
 
 namespace cm::test {
 namespace {
@@ -37,10 +37,10 @@ TEST_F(DrakeMoves, SpeedOnEveryFloorWalkingAndRunning) {
     double walk, run;
   };
   const Case cases[] = {
-      {"obj_wall", 75, 1.6, 3},           {"obj_nwall", 75, 1.6, 3},         {"obj_wall_h5", 75, 1.6, 3},
-      {"obj_wall_brick", 15, 1.6, 3},     {"obj_wall_breakable", 75, 1.6, 3}, {"obj_wall_speedup", 75, 3.6, 5},
-      {"obj_nwall_speedup", 75, 3.6, 5},  {"obj_wall_slowdown", 75, 0.6, 2}, {"obj_nwall_slowdown", 75, 0.6, 2},
-      {"obj_elevator", 75, 0.6, 2},       {"obj_blocktool", 48, 1.6, 3},     {"obj_spike", 75, 0, 0},
+      {"obj_wall", 75, 1.6, 3},          {"obj_nwall", 75, 1.6, 3},          {"obj_wall_h5", 75, 1.6, 3},
+      {"obj_wall_brick", 15, 1.6, 3},    {"obj_wall_breakable", 75, 1.6, 3}, {"obj_wall_speedup", 75, 3.6, 5},
+      {"obj_nwall_speedup", 75, 3.6, 5}, {"obj_wall_slowdown", 75, 0.6, 2},  {"obj_nwall_slowdown", 75, 0.6, 2},
+      {"obj_elevator", 75, 0.6, 2},      {"obj_blocktool", 48, 1.6, 3},      {"obj_spike", 75, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.token);
@@ -69,16 +69,15 @@ TEST_F(DrakeMoves, MovingPlatformCarriesTheDragon) {
     double dx;  // per step, in the dragon's own direction
   };
   const Case cases[] = {
-      {1, 1, false, false, 2.35},   // with it
-      {2, 1, false, false, -0.15},  // against it: drifts backwards
-      {2, 2, false, false, 2.35},
-      {1, 1, true, false, 1.6},     // resting: a plain floor
-      {1, 1, false, true, 1.25},    // frozen: carried at the platform's own speed
+      {1, 1, false, false, 2.35},                             // with it
+      {2, 1, false, false, -0.15},                            // against it: drifts backwards
+      {2, 2, false, false, 2.35},  {1, 1, true, false, 1.6},  // resting: a plain floor
+      {1, 1, false, true, 1.25},                              // frozen: carried at the platform's own speed
       {2, 1, false, true, -1.25},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mdir " << c.mdir << " dir " << c.dir << " resting " << c.resting
-                                    << " frozen " << c.frozen);
+    SCOPED_TRACE(testing::Message() << "mdir " << c.mdir << " dir " << c.dir << " resting " << c.resting << " frozen "
+                                    << c.frozen);
     SetUp();
     play(kManualHead + row_of("obj_plattform", 300, 400, 3));
     for (auto* p : w().all<StandInPlatform>()) {

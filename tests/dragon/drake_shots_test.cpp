@@ -1,9 +1,8 @@
 // Dragons in every state drawn on one level: each one shows where it stands.
 // With CINDERMOOR_SHOTS set to a folder the picture is written there too.
-#include "drake_harness.h"
-
 #include <cstdlib>
 
+#include "drake_harness.h"
 #include "hud/feedback.h"
 
 namespace cm::test {
@@ -14,7 +13,8 @@ class DrakeShots : public DrakeTest {};
 TEST_F(DrakeShots, EveryStateIsDrawnWhereTheDragonStands) {
   if (!run->loaded) GTEST_SKIP() << "no art";
   play(kManualHead + row_of("obj_wall", 40, 200, 9) + row_of("obj_wall", 40, 420, 6) + "obj_exit_right 490 325\r\n" +
-       row_of("obj_wall_slowdown", 40, 640, 3) + row_of("obj_wall_speedup", 265, 640, 3) + row_of("obj_wall", 490, 640, 4));
+       row_of("obj_wall_slowdown", 40, 640, 3) + row_of("obj_wall_speedup", 265, 640, 3) +
+       row_of("obj_wall", 490, 640, 4));
   struct Shown {
     const char* what;
     obj_drake* d;

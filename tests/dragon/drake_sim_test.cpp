@@ -25,12 +25,12 @@ struct Row {
   }
 };
 
-std::vector<Row> dragon_rows(const std::string& out) {
+std::vector<Row> dragon_rows(const std::string& out, const std::string& kind = "obj_drake") {
   std::vector<Row> rows;
   std::istringstream in(out);
   std::string line;
   while (std::getline(in, line)) {
-    if (!has(line, "\"kind\":\"obj_drake\"")) continue;
+    if (!has(line, "\"kind\":\"" + kind + "\"")) continue;
     Row r;
     for (size_t p = line.find('"'); p != std::string::npos; p = line.find('"', p)) {
       const size_t e = line.find('"', p + 1);
@@ -94,6 +94,32 @@ TEST(DrakeSim, EveryDragonIsRescuedAndVanishesInTheExit) {
   }
   ASSERT_EQ(reached.size(), 3u);
   for (const auto& [id, f] : reached) EXPECT_EQ(last[id] - f, 34) << "gone in the 35th step after arriving";
+}
+
+// The tool bar's taps reach the dragons: a press with a tool selected lands
+// on a dragon's body (or its click area) and applies the tool.
+TEST(DrakeSim, ToolsFromTheToolBarReachTheDragons) {
+  const std::string taps = std::string(CINDERMOOR_TEST_FIXTURES) + "/../dragon/drake_states.taps";
+  const auto r = run_exe("sim --level-file " + level("drake_states.txt") + " --taps " + taps +
+                         " --frames 150 --trace obj_drake,obj_drake_dying3 --dump");
+  ASSERT_EQ(r.status, 0) << r.err;
+  int running = 0, jumping = 0, frozen = 0, shielded = 0;
+  for (const Row& row : dragon_rows(r.out)) {
+    if (row["f"] != 150) continue;
+    running += row["var_running"] == 1;
+    jumping += row["var_jump"] > 0;
+    frozen += row["var_frozen"] > 0;
+    shielded += row["var_shieldobj"] >= 0;
+  }
+  EXPECT_EQ(running, 1);
+  EXPECT_EQ(jumping, 1);
+  EXPECT_EQ(frozen, 2);
+  EXPECT_EQ(shielded, 1);
+  // The dragon between the two close walls died of it.
+  bool dying = false;
+  for (const Row& row : dragon_rows(r.out, "obj_drake_dying3")) dying = dying || row["f"] == 150;
+  EXPECT_TRUE(dying);
+  EXPECT_TRUE(has(r.out, "\"tools\":[8,0,8,7,9,9,8,0]")) << "one piece of each tool used, two ice blocks";
 }
 
 }  // namespace

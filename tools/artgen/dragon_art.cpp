@@ -757,12 +757,12 @@ void draw_frozen(cairo_t* cr, bool blink, double cracks, double dx, double dy, i
         if (cracks > 0.35) crack(cr, -25 + dx, -8 + dy, -M_PI * 0.15, l * 0.9, 5);
         if (cracks > 0.6) crack(cr, 4 + dx, -44 + dy, M_PI * 0.5, l * 0.8, 8);
         if (cracks > 0.8) crack(cr, 18 + dx, 0 + dy, -M_PI * 0.6, l * 0.7, 13);
-        set(cr, kIceInk, 0.8);
-        cairo_set_line_width(cr, 1.1);
+        set(cr, kIceInk, 0.9);
+        cairo_set_line_width(cr, 1.7);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
-        set(cr, {1, 1, 1}, 0.9);
-        cairo_set_line_width(cr, 0.5);
+        set(cr, {1, 1, 1}, 1);
+        cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
