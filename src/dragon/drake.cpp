@@ -196,6 +196,9 @@ void obj_drake::on_destroy() {
   if (var_dieani != 0) spawn_dying_animation(world(), var_dieani, x(), y(), var_dir);
   var_snd_loop_slow = stop_sound(world(), var_snd_loop_slow);
   var_snd_loop_fast = stop_sound(world(), var_snd_loop_fast);
+  // However it goes (a trap, spikes, the bottom of the screen), its ice
+  // stops cracking with it.
+  stop_thaw_sound();
 }
 
 void obj_drake::die(int kind) {

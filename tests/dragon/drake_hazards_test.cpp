@@ -124,6 +124,20 @@ TEST_F(DrakeHazards, FrozenDragonDiesInABladeAndItsThawSoundStops) {
   EXPECT_TRUE(has(stopped(), "thaw"));
 }
 
+TEST_F(DrakeHazards, AThawingDragonTakenByAnyTrapStopsItsThawSound) {
+  floor_level();
+  obj_drake* d = standing_drake();
+  ASSERT_TRUE(use(d, tool_ice));
+  step(212);
+  ASSERT_EQ(d->var_ani1, 1) << "thawing";
+  sounds();
+  d->die(4);  // as a drop weight or a trapdoor would
+  step();
+  EXPECT_EQ(count<obj_drake_dying4>(), 1);
+  sounds();
+  EXPECT_TRUE(has(stopped(), "thaw"));
+}
+
 // --- Explosions and ice ---------------------------------------------------------
 
 TEST_F(DrakeHazards, IceTakesTheBlastOnceAndALaterBlastKills) {
