@@ -6,11 +6,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "level/level_sim.h"
+#include "level/load_level.h"
 #include "persistence/save_file.h"
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/window.h"
-#include "level/level_sim.h"
-#include "level/load_level.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
 #include "version.h"
@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::Success& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "cindermoor: " << e.what() << "\n" << "Run with --help for the options.\n";
+    std::cerr << "cindermoor: " << e.what() << "\n"
+              << "Run with --help for the options.\n";
     return 2;
   }
 

@@ -114,8 +114,10 @@ void obj_blocktool::on_step() {
   var_lastdamage = g().gamestep;
   static constexpr Snd kCrack[] = {Snd::box_crack1, Snd::box_crack2, Snd::box_crack3};
   play_sound(world(), kCrack[std::min(var_damage, 3) - 1], 0);
-  if (var_damage >= 3) var_destroy = true;
-  else set_frame(var_damage);
+  if (var_damage >= 3)
+    var_destroy = true;
+  else
+    set_frame(var_damage);
 }
 
 void obj_blocktool::on_draw(rt::Painter& p) {
@@ -207,7 +209,8 @@ void register_terrain_kinds() {
   auto& k = rt::kinds();
   const std::string F = kTerrainFloor, W = kTerrainWall, C = kTerrainCeiling, X = kFireballObstacle;
   auto piece = [&](const char* name, std::vector<std::string> groups) {
-    k.add(name, [] { return std::make_unique<TerrainPiece>(); }, "", groups);
+    k.add(
+        name, [] { return std::make_unique<TerrainPiece>(); }, "", groups);
   };
   auto look = [&](const char* name) { k.add(name, [] { return std::make_unique<TerrainLook>(); }); };
   for (const char* style : {"obj_wall", "obj_nwall"}) {
@@ -235,7 +238,8 @@ void register_terrain_kinds() {
   k.add<obj_spawn>();
   k.add<obj_spawn2>();
 
-  add_level_token("obj_exit_right", obj_exit::kName, [](rt::Entity& e) { static_cast<ExitBase&>(e).set_orientation(2); });
+  add_level_token("obj_exit_right", obj_exit::kName,
+                  [](rt::Entity& e) { static_cast<ExitBase&>(e).set_orientation(2); });
   add_level_token("obj_noble_exit_right", obj_noble_exit::kName,
                   [](rt::Entity& e) { static_cast<ExitBase&>(e).set_orientation(2); });
 }

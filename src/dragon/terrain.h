@@ -89,7 +89,10 @@ class obj_vwall_breakable_broken : public Remains {
 class obj_blocktool : public LevelEntity {
  public:
   static constexpr const char* kName = "obj_blocktool";
-  void describe(FieldList& f) const override { f.add("var_damage", var_damage), f.add("var_lastdamage", var_lastdamage), f.add("var_destroy", var_destroy), f.add("var_destroy_wait", var_destroy_wait); }
+  void describe(FieldList& f) const override {
+    f.add("var_damage", var_damage), f.add("var_lastdamage", var_lastdamage), f.add("var_destroy", var_destroy),
+        f.add("var_destroy_wait", var_destroy_wait);
+  }
   void on_create() override;
   void on_step() override;
   void on_draw(rt::Painter& p) override;
@@ -110,7 +113,9 @@ class obj_blocktool_crush : public Remains {
 // An exit doorway; its front piece hides a dragon walking in.
 class ExitBase : public LevelEntity {
  public:
-  void describe(FieldList& f) const override { f.add("var_frontobj", var_frontobj), f.add("var_orientation", var_orientation), f.add("x_org", x_org); }
+  void describe(FieldList& f) const override {
+    f.add("var_frontobj", var_frontobj), f.add("var_orientation", var_orientation), f.add("x_org", x_org);
+  }
   void on_create() override;
   void on_draw(rt::Painter& p) override;  // the doorway's glow, then the exit
   // 1 as drawn, 2 mirrored; the exit keeps covering the same area.

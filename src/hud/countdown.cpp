@@ -32,7 +32,8 @@ void obj_startcountdown::on_create() {
 std::string obj_startcountdown::text_now(bool& go) const {
   go = false;
   if (var_step < kPerText) return g().text(21);
-  if (var_step < kPerText * (var_startfrom + 1)) return std::to_string(var_startfrom - (var_step - kPerText) / kPerText);
+  if (var_step < kPerText * (var_startfrom + 1))
+    return std::to_string(var_startfrom - (var_step - kPerText) / kPerText);
   go = true;
   return g().text(22);
 }
@@ -46,8 +47,10 @@ void obj_startcountdown::on_draw(rt::Painter& p) {
     var_substep = 0;
     var_scale = go ? 0.25 : 1;
   } else {
-    if (!go) var_scale = std::max(0.1, var_scale - 0.25 * var_substep / 100.0);
-    else if (var_substep <= kPerText) var_scale = std::max(0.1, 1 - (kPerText - var_substep) * 0.03);
+    if (!go)
+      var_scale = std::max(0.1, var_scale - 0.25 * var_substep / 100.0);
+    else if (var_substep <= kPerText)
+      var_scale = std::max(0.1, 1 - (kPerText - var_substep) * 0.03);
     var_alpha = var_scale;
     ++var_substep;
   }

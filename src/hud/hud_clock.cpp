@@ -80,8 +80,7 @@ void obj_timer::on_draw(rt::Painter& p) {
   const double sink = frame_index() == 1 ? 2 : 0;
   // The last ten seconds turn warm so they catch the eye.
   const rt::Color colour = s <= 10 ? rt::Color::rgb(0xFFC24A) : rt::kWhite;
-  draw_text_outline(p, x() + kTextDx, y() + kTextDy + sink, clock_text(s), 2, colour, 1, rt::Color::rgb(0x140A04),
-                    0.6);
+  draw_text_outline(p, x() + kTextDx, y() + kTextDy + sink, clock_text(s), 2, colour, 1, rt::Color::rgb(0x140A04), 0.6);
 }
 
 }  // namespace cm

@@ -17,7 +17,7 @@ class obj_lost_life : public GameEntity {
 
   int var_step = 0;
   double var_shadow_angle = 140;
-  double var_vspeed = 0;   // upward, growing every frame
+  double var_vspeed = 0;  // upward, growing every frame
   double var_alpha = 1;
 
  private:

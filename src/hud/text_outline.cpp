@@ -5,8 +5,8 @@
 namespace cm {
 
 void draw_text_outline_transformed(rt::Painter& p, double x, double y, const std::string& text, double w,
-                                   rt::Color color, double alpha, rt::Color outline, double outline_alpha,
-                                   double scale, double angle) {
+                                   rt::Color color, double alpha, rt::Color outline, double outline_alpha, double scale,
+                                   double angle) {
   const rt::Color keep_color = p.color;
   const double keep_alpha = p.alpha;
   rt::TextDraw d;

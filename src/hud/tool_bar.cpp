@@ -76,8 +76,10 @@ void obj_tool::update_face() {
   const Globals& gl = g();
   const int count = gl.tools[size_t(tool_id)];
   int face = face_normal;
-  if (count <= 0) face = face_empty;
-  else if (tool_id == tool_dragons ? gl.gamestep < var_cd : gl.activetool == tool_id) face = face_selected;
+  if (count <= 0)
+    face = face_empty;
+  else if (tool_id == tool_dragons ? gl.gamestep < var_cd : gl.activetool == tool_id)
+    face = face_selected;
   set_frame(face);
 }
 
@@ -108,8 +110,8 @@ void obj_tools_amount::on_draw(rt::Painter& p) {
   const int n = g().tools[size_t(tool_id)];
   // Three-digit counts (bought in the shop) are squeezed onto the disc.
   const double scale = n >= 100 ? 0.62 : n >= 10 ? 0.8 : 0.9;
-  draw_text_outline_transformed(p, x(), y() + 1, std::to_string(n), 1.5, rt::kWhite, 1, rt::Color::rgb(0x3A0A06),
-                                0.85, scale, 0);
+  draw_text_outline_transformed(p, x(), y() + 1, std::to_string(n), 1.5, rt::kWhite, 1, rt::Color::rgb(0x3A0A06), 0.85,
+                                scale, 0);
 }
 
 void create_tool_bar(rt::World& w, double origin_x, double origin_y) {

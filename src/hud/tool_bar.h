@@ -12,7 +12,7 @@ namespace cm {
 class obj_tool : public GameEntity {
  public:
   static constexpr const char* kName = "obj_tool";
-  static constexpr int kLongPress = 18;          // frames held before the shop opens
+  static constexpr int kLongPress = 18;             // frames held before the shop opens
   static constexpr double kCooldownSeconds = 0.25;  // Dragons button
   void describe(FieldList& f) const override;
   void on_create() override;

@@ -93,16 +93,20 @@ static void open_dialog(rt::World& w, Globals& g, const char* kind, Outcome outc
 void check_winloose(rt::World& w, Globals& g) {
   const int stars = stars_for(g, g.rescued);
   if (g.maxstep <= g.gamestep) {
-    if (stars > 0) open_dialog(w, g, "obj_win", Outcome::win);
-    else open_dialog(w, g, "obj_notime", Outcome::notime);
+    if (stars > 0)
+      open_dialog(w, g, "obj_win", Outcome::win);
+    else
+      open_dialog(w, g, "obj_notime", Outcome::notime);
     return;
   }
   if (w.count(rt::kinds().id("obj_drake")) > 0 || g.tools[tool_dragons] >= 1) return;
   for (const char* dying : {"obj_drake_dying1", "obj_drake_dying2", "obj_drake_dying3", "obj_drake_dying4"})
     if (w.count(rt::kinds().id(dying)) > 0) return;
   g.pause = true;
-  if (stars > 0) open_dialog(w, g, "obj_win", Outcome::win);
-  else open_dialog(w, g, "obj_ood", Outcome::ood);
+  if (stars > 0)
+    open_dialog(w, g, "obj_win", Outcome::win);
+  else
+    open_dialog(w, g, "obj_ood", Outcome::ood);
 }
 
 int get_lvl_status(const Globals& g, int n) {

@@ -47,12 +47,32 @@ double number(std::string_view f) {
   return v;
 }
 
-const char* kParamNames[26] = {
-    "time",       "spawn interval", "1-star rescues", "2-star rescues", "3-star rescues", "stars needed",
-    "time to buy", "rebuy price",   "booster price",  "free wands",     "booster wands",  "free wrenches",
-    "booster wrenches", "free shields", "booster shields", "free ice blocks", "booster ice blocks",
-    "free boxes", "booster boxes", "free pickaxes", "booster pickaxes", "free jumps", "booster jumps",
-    "free dragons", "booster dragons", "music"};
+const char* kParamNames[26] = {"time",
+                               "spawn interval",
+                               "1-star rescues",
+                               "2-star rescues",
+                               "3-star rescues",
+                               "stars needed",
+                               "time to buy",
+                               "rebuy price",
+                               "booster price",
+                               "free wands",
+                               "booster wands",
+                               "free wrenches",
+                               "booster wrenches",
+                               "free shields",
+                               "booster shields",
+                               "free ice blocks",
+                               "booster ice blocks",
+                               "free boxes",
+                               "booster boxes",
+                               "free pickaxes",
+                               "booster pickaxes",
+                               "free jumps",
+                               "booster jumps",
+                               "free dragons",
+                               "booster dragons",
+                               "music"};
 
 }  // namespace
 

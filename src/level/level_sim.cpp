@@ -36,8 +36,7 @@ std::string read_level_run(const LevelRun& run, std::string& text) {
   return {};
 }
 
-void trace_level_frame(const rt::World& w, const Globals& g, const std::vector<std::string>& kinds,
-                       std::ostream& out) {
+void trace_level_frame(const rt::World& w, const Globals& g, const std::vector<std::string>& kinds, std::ostream& out) {
   const bool all = kinds.size() == 1 && kinds[0] == "all";
   const double ox = g.room_xoffset / g.U;
   for (rt::Entity* e : w.all()) {

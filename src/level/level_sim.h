@@ -12,8 +12,8 @@
 namespace cm {
 
 struct LevelRun {
-  int level = 0;           // --level N (with --level-file: the level's number, else 0)
-  std::string file;        // --level-file FILE
+  int level = 0;                   // --level N (with --level-file: the level's number, else 0)
+  std::string file;                // --level-file FILE
   std::vector<std::string> trace;  // kinds to trace, or {"all"}
   bool active() const { return level > 0 || !file.empty(); }
 };
@@ -24,8 +24,7 @@ std::string read_level_run(const LevelRun& run, std::string& text);
 
 // One line per traced entity: frame, clock, kind, id, play-field position,
 // its var_ fields and image_index.
-void trace_level_frame(const rt::World& w, const Globals& g, const std::vector<std::string>& kinds,
-                       std::ostream& out);
+void trace_level_frame(const rt::World& w, const Globals& g, const std::vector<std::string>& kinds, std::ostream& out);
 
 const char* outcome_name(Outcome o);
 

@@ -191,8 +191,7 @@ void load_gamestate(rt::World& w, Globals& g) {
   const DateTime now = w.clock();
   std::vector<uint8_t> bytes;
   switch (read_head(w.storage, bytes)) {
-    case Head::missing:
-      break;
+    case Head::missing: break;
     case Head::unreadable: {
       // It may hold good progress that only cannot be read now: keep it
       // aside instead of writing a new player over it.

@@ -112,8 +112,7 @@ Settings parse_settings(std::string_view text, int pagecount) {
   s.music = switch_value(v, key_music);
   s.sound = switch_value(v, key_sound);
   if (const auto it = v.find({kSettingsSection, key_menupage}); it != v.end())
-    if (const auto n = whole_number(it->second))
-      s.menupage = int(std::clamp(*n, 1.0, double(std::max(1, pagecount))));
+    if (const auto n = whole_number(it->second)) s.menupage = int(std::clamp(*n, 1.0, double(std::max(1, pagecount))));
   return s;
 }
 

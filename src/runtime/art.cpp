@@ -55,7 +55,8 @@ void Mask::finish() {
 const Mask& Art::mask(int frame) const {
   static const Mask kEmpty;
   if (masks.empty()) return kEmpty;
-  if (frame < 0 || frame >= int(masks.size())) frame = ((frame % int(masks.size())) + int(masks.size())) % int(masks.size());
+  if (frame < 0 || frame >= int(masks.size()))
+    frame = ((frame % int(masks.size())) + int(masks.size())) % int(masks.size());
   return masks[size_t(frame)];
 }
 

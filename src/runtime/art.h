@@ -45,8 +45,8 @@ class Mask {
 struct Art {
   std::string name;  // including the density suffix
   int frames = 1;
-  int w = 0, h = 0;    // frame size in units
-  int ox = 0, oy = 0;  // origin in units from the frame's top left
+  int w = 0, h = 0;         // frame size in units
+  int ox = 0, oy = 0;       // origin in units from the frame's top left
   std::vector<Mask> masks;  // one per frame
   bool same_bbox = true;    // every frame has the same bounding box
   const Mask& mask(int frame) const;
@@ -54,8 +54,7 @@ struct Art {
 
 // Reads a frame strip's alpha at unit resolution: returns false when missing.
 // The callback fills alpha (w * frames by h, row-major).
-using AlphaReader = std::function<bool(const std::string& file, int w, int h,
-                                       std::vector<uint8_t>& alpha)>;
+using AlphaReader = std::function<bool(const std::string& file, int w, int h, std::vector<uint8_t>& alpha)>;
 
 // All arts of the game, from the manifest written by the art generator.
 class ArtLibrary {

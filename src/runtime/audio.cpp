@@ -103,7 +103,8 @@ void Audio::set_gain(Voice v, double gain, double fade_ms) {
   VoiceState* s = state(v);
   if (!s) return;
   s->target = clamp_gain(gain);
-  const int frames = std::isfinite(fade_ms) && fade_ms > 0 ? int(std::ceil(fade_ms / 1000.0 / kFrameSeconds - 1e-9)) : 0;
+  const int frames =
+      std::isfinite(fade_ms) && fade_ms > 0 ? int(std::ceil(fade_ms / 1000.0 / kFrameSeconds - 1e-9)) : 0;
   if (frames <= 0) {
     s->gain = s->target;
     s->fade_frames = 0;

@@ -122,7 +122,7 @@ class Entity {
   uint64_t serial_ = 0;
   bool alive_ = true;
   bool hovered_ = false;
-  bool dirty_ = true;  // grid cells need refreshing
+  bool dirty_ = true;                            // grid cells need refreshing
   int cx0_ = 0, cy0_ = 0, cx1_ = -1, cy1_ = -1;  // grid cells it occupies
   mutable uint64_t query_stamp_ = 0;
   mutable Rect bounds_;  // cached world box, valid until the next change

@@ -21,9 +21,7 @@ struct Rect {
 
 struct Color {
   uint8_t r = 255, g = 255, b = 255;
-  static constexpr Color rgb(uint32_t hex) {
-    return Color{uint8_t(hex >> 16), uint8_t(hex >> 8), uint8_t(hex)};
-  }
+  static constexpr Color rgb(uint32_t hex) { return Color{uint8_t(hex >> 16), uint8_t(hex >> 8), uint8_t(hex)}; }
   bool operator==(const Color&) const = default;
 };
 

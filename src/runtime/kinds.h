@@ -21,7 +21,8 @@ class Kinds {
   // Registers T under T::kName; `parent` (a registered kind) is optional.
   template <class T>
   KindId add(const std::string& parent = "", const std::vector<std::string>& groups = {}) {
-    return add(T::kName, [] { return std::make_unique<T>(); }, parent, groups);
+    return add(
+        T::kName, [] { return std::make_unique<T>(); }, parent, groups);
   }
   KindId add(const std::string& name, Factory make, const std::string& parent = "",
              const std::vector<std::string>& groups = {});

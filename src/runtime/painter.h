@@ -47,8 +47,8 @@ class Painter {
   // Text drawn once in the outline colour at every whole-pixel offset up to
   // `outline_px` in both directions, then in the text colour; the back end
   // caches the composed picture.
-  virtual void draw_text_outlined(double x, double y, const std::string& text, const TextDraw& d,
-                                  int outline_px, Color outline, double outline_alpha) = 0;
+  virtual void draw_text_outlined(double x, double y, const std::string& text, const TextDraw& d, int outline_px,
+                                  Color outline, double outline_alpha) = 0;
   virtual Vec2 text_size(const std::string& text, FontId font) = 0;
 
   // Pixels per unit; fonts are reopened at the new size.

@@ -27,13 +27,11 @@ bool Storage::valid_name(const std::string& name) {
 std::string Storage::path(const std::string& name) const { return folder_ + "/" + name; }
 
 bool Storage::exists(const std::string& name) const {
-  struct stat st{};
+  struct stat st {};
   return valid_name(name) && ::stat(path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool Storage::remove(const std::string& name) const {
-  return valid_name(name) && ::unlink(path(name).c_str()) == 0;
-}
+bool Storage::remove(const std::string& name) const { return valid_name(name) && ::unlink(path(name).c_str()) == 0; }
 
 bool Storage::read(const std::string& name, std::vector<uint8_t>& out) const {
   out.clear();

@@ -52,8 +52,8 @@ class Random {
  public:
   void seed(uint64_t s) { eng_.seed(s); }
   void seed_from_clock();
-  double real(double hi = 1.0);       // uniform in [0, hi)
-  int integer(int lo, int hi);        // uniform in [lo, hi], inclusive
+  double real(double hi = 1.0);  // uniform in [0, hi)
+  int integer(int lo, int hi);   // uniform in [lo, hi], inclusive
  private:
   std::mt19937_64 eng_{12345};
 };

@@ -6,8 +6,8 @@
 namespace rt {
 
 namespace {
-constexpr double kCell = 64;      // grid cell size in units
-constexpr int kMaxCells = 256;    // an entity over more cells goes to the oversize list
+constexpr double kCell = 64;    // grid cell size in units
+constexpr int kMaxCells = 256;  // an entity over more cells goes to the oversize list
 
 int64_t cell_key(int cx, int cy) { return (int64_t(cx) << 32) ^ int64_t(uint32_t(cy)); }
 // The flat cells: -512..2560 units across, -512..1536 down, room to spare
@@ -113,9 +113,7 @@ bool World::is_kind(const Entity* e, KindId k) const {
   return std::find(line.begin(), line.end(), k) != line.end();
 }
 
-int World::count(KindId k) const {
-  return (k < 0 || size_t(k) >= live_by_kind_.size()) ? 0 : live_by_kind_[size_t(k)];
-}
+int World::count(KindId k) const { return (k < 0 || size_t(k) >= live_by_kind_.size()) ? 0 : live_by_kind_[size_t(k)]; }
 
 Entity* World::first(KindId k) const {
   if (k < 0 || size_t(k) >= by_kind_.size()) return nullptr;
@@ -239,9 +237,9 @@ void World::refresh_grid() {
     e->dirty_ = false;
     // Same cells as before (the usual small move): nothing to change.
     const Rect b = e->bounds();
-    if (!b.empty() && e->cx1_ >= e->cx0_ && e->cx0_ != INT32_MIN &&
-        int(std::floor(b.x0 / kCell)) == e->cx0_ && int(std::floor(b.x1 / kCell)) == e->cx1_ &&
-        int(std::floor(b.y0 / kCell)) == e->cy0_ && int(std::floor(b.y1 / kCell)) == e->cy1_)
+    if (!b.empty() && e->cx1_ >= e->cx0_ && e->cx0_ != INT32_MIN && int(std::floor(b.x0 / kCell)) == e->cx0_ &&
+        int(std::floor(b.x1 / kCell)) == e->cx1_ && int(std::floor(b.y0 / kCell)) == e->cy0_ &&
+        int(std::floor(b.y1 / kCell)) == e->cy1_)
       continue;
     grid_remove(e);
     grid_insert(e);
@@ -401,12 +399,8 @@ void World::handle_input(const InputEvent& ev) {
       each([](Entity* e) { e->on_global_release(); });
       pointer_down_ = false;
       break;
-    case T::back:
-      each([](Entity* e) { e->on_back(); });
-      break;
-    case T::store:
-      each([&](Entity* e) { e->on_store_event(ev.store); });
-      break;
+    case T::back: each([](Entity* e) { e->on_back(); }); break;
+    case T::store: each([&](Entity* e) { e->on_store_event(ev.store); }); break;
   }
 }
 

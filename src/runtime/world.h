@@ -89,9 +89,13 @@ class World {
   std::vector<Entity*> all(KindId k) const;  // live, creation order
   std::vector<Entity*> all() const;
   template <class T>
-  int count() const { return count(kind_id<T>()); }
+  int count() const {
+    return count(kind_id<T>());
+  }
   template <class T>
-  T* first() const { return static_cast<T*>(first(kind_id<T>())); }
+  T* first() const {
+    return static_cast<T*>(first(kind_id<T>()));
+  }
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
@@ -127,7 +131,9 @@ class World {
   // depth (ties in creation order), then removals and any screen change.
   void frame(Painter& p);
   // Enters a screen requested before the first frame (the entry screen).
-  void settle() { if (has_pending_) enter_pending_screen(); }
+  void settle() {
+    if (has_pending_) enter_pending_screen();
+  }
   Vec2 pointer() const { return pointer_; }
   bool pointer_down() const { return pointer_down_; }
 
@@ -145,7 +151,10 @@ class World {
   Clock clock = system_clock_seconds;
   std::optional<uint64_t> fixed_seed;  // set by tests and sim: replaces clock seeding
   void seed_random() {
-    if (fixed_seed) random.seed(*fixed_seed); else random.seed_from_clock();
+    if (fixed_seed)
+      random.seed(*fixed_seed);
+    else
+      random.seed_from_clock();
   }
 
   void show_message(MessageBox box);

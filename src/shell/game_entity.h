@@ -46,12 +46,12 @@ enum Font : rt::FontId {
 namespace depth {
 inline constexpr double background = 1000;
 inline constexpr double level_backdrop = 900;
-inline constexpr double terrain_back = 200;   // tubes, spawn points
+inline constexpr double terrain_back = 200;  // tubes, spawn points
 inline constexpr double terrain = 100;
 inline constexpr double normal = 0;           // dragons, traps
 inline constexpr double terrain_front = -50;  // exit fronts
 inline constexpr double effects = -80;
-inline constexpr double frame = -100;         // the level's frame
+inline constexpr double frame = -100;  // the level's frame
 inline constexpr double hud = -200;
 inline constexpr double dialog_overlay = -1000;
 inline constexpr double dialog = -1010;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "level/level_format.h"
 #include "audio/sound_types.h"
+#include "level/level_format.h"
 #include "persistence/texts.h"
 #include "runtime/entity.h"
 #include "runtime/platform.h"
@@ -44,7 +44,7 @@ struct Globals {
   bool RETINA = false;
   double U = 1;
   std::string RETINA_SUFFIX = "_nR";
-  int room_xoffset = 0;  // pixels
+  int room_xoffset = 0;                 // pixels
   int screen_w = 1024, screen_h = 768;  // pixels, every screen but the entry screen
   TextTable lg;
   std::string lg_store = "Store";
@@ -74,7 +74,7 @@ struct Globals {
   // Progress (saved).
   int lives = 5;
   DateTime status_gotlastlive = 0;
-  std::array<int, 1001> status_stars{};    // [1..1000]
+  std::array<int, 1001> status_stars{};  // [1..1000]
   int status_totalstars = 0;
   std::array<int, 1001> status_booster{};  // [1..1000], 0 or 1
   int status_coins = 10;

@@ -1,8 +1,8 @@
 #include "shell/init_game.h"
 
+#include "audio/sound_manager.h"
 #include "persistence/save_file.h"
 #include "persistence/settings_file.h"
-#include "audio/sound_manager.h"
 #include "persistence/texts.h"
 #include "shell/display.h"
 #include "shell/game_entity.h"
@@ -11,8 +11,8 @@ namespace cm {
 
 const std::vector<std::string>& get_registrated_sprite_names() {
   static const std::vector<std::string> names = {
-      "spr_bg_gamestart",   "spr_logo",           "spr_startgame",
-      "spr_quit_confirm",   "spr_quit_confirm_yes", "spr_quit_confirm_no",
+      "spr_bg_gamestart",    "spr_logo", "spr_startgame", "spr_quit_confirm", "spr_quit_confirm_yes",
+      "spr_quit_confirm_no",
   };
   return names;
 }
@@ -47,8 +47,7 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   g.lg_store = store_name(w.display.platform);
 
   const DisplaySetup s = size_display(w.display);
-  if (w.display.platform == rt::PlatformKind::desktop && w.resize_window)
-    w.resize_window(s.display_w, s.display_h);
+  if (w.display.platform == rt::PlatformKind::desktop && w.resize_window) w.resize_window(s.display_w, s.display_h);
   g.RETINA = s.retina;
   g.U = s.U;
   g.RETINA_SUFFIX = s.suffix;

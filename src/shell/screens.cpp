@@ -7,9 +7,9 @@
 #include "hud/obj_stats.h"
 #include "level/level_room.h"
 #include "shell/init_game.h"
-#include "tutorial/highlight.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
+#include "tutorial/highlight.h"
 
 namespace cm {
 
@@ -45,8 +45,10 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
   w.user = &g;
   w.add_screen(rm_entry, [&g, data](rt::World& world) {
     init_game(world, g, data);
-    if (data.after_start) data.after_start(world, g);
-    else world.goto_screen(rm_gamestart);
+    if (data.after_start)
+      data.after_start(world, g);
+    else
+      world.goto_screen(rm_gamestart);
   });
   w.add_screen(rm_gamestart, with_sounds_stopped(enter_gamestart));
   // The level map's content arrives with the map itself.

@@ -7,14 +7,14 @@
 #include <ostream>
 #include <sstream>
 
-#include "persistence/save_file.h"
 #include "audio/sounds.h"
 #include "hud/tool_bar.h"
-#include "runtime/headless/headless.h"
-#include "runtime/sdl/sdl_art.h"
 #include "level/level_clock.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
+#include "persistence/save_file.h"
+#include "runtime/headless/headless.h"
+#include "runtime/sdl/sdl_art.h"
 #include "shell/screens.h"
 
 namespace cm {
@@ -113,8 +113,9 @@ void print_audio_ops(rt::RecordingAudio& a, bool trace, std::ostream& out) {
     bool music = false;
     for (const SoundRole& r : kSoundRoles)
       if (role == r.name) music = r.kind == SoundKind::music;
-    out << "{\"f\":" << op.frame << ",\"audio\":\"" << rt::audio_op_name(op.kind) << "\",\"sound\":"
-        << json_string(role.empty() ? "?" : role) << ",\"voice\":" << op.voice << ",\"music\":" << (music ? "true" : "false");
+    out << "{\"f\":" << op.frame << ",\"audio\":\"" << rt::audio_op_name(op.kind)
+        << "\",\"sound\":" << json_string(role.empty() ? "?" : role) << ",\"voice\":" << op.voice
+        << ",\"music\":" << (music ? "true" : "false");
     using K = rt::AudioOp::Kind;
     if (op.kind == K::play)
       out << ",\"loop\":" << (op.loop ? 1 : 0) << ",\"gain\":" << op.gain << ",\"pitch\":" << op.pitch;
@@ -272,8 +273,10 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       for (int n = 1; n <= kSavedLevels; ++n) gl.status_totalstars += gl.status_stars[size_t(n)];
       if (!save_gamestate(w, gl)) err << "cindermoor sim: cannot save the progress in " << storage << "\n";
     }
-    if (o.level.active()) start_level_text(w, gl, o.level.level, level_text);
-    else w.goto_screen(rm_gamestart);
+    if (o.level.active())
+      start_level_text(w, gl, o.level.level, level_text);
+    else
+      w.goto_screen(rm_gamestart);
   };
   install_game(world, g, data);
   world.settle();
@@ -321,10 +324,9 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   const double run_ms = std::chrono::duration<double, std::milli>(clock::now() - t_started).count();
   if (o.dump) out << dump_json(world, g) << "\n";
   if (o.timing) {
-    out << "{\"timing\":{\"startup_ms\":"
-        << std::chrono::duration<double, std::milli>(t_started - t0).count()
-        << ",\"first_frame_ms\":" << first_frame_ms << ",\"frames\":" << ran << ",\"frame_ms\":"
-        << (ran ? run_ms / ran : 0) << ",\"total_ms\":" << total_ms << "}}\n";
+    out << "{\"timing\":{\"startup_ms\":" << std::chrono::duration<double, std::milli>(t_started - t0).count()
+        << ",\"first_frame_ms\":" << first_frame_ms << ",\"frames\":" << ran
+        << ",\"frame_ms\":" << (ran ? run_ms / ran : 0) << ",\"total_ms\":" << total_ms << "}}\n";
   }
   if (o.level.active()) {
     out << "{\"outcome\":\"" << outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/platform.h"
 #include "level/level_sim.h"
+#include "runtime/platform.h"
 #include "runtime/world.h"
 #include "shell/globals.h"
 
@@ -44,7 +44,7 @@ struct SimOptions {
   bool dump = false;
   bool timing = false;
   bool trace_audio = false;  // one JSON line per voice operation, as it happens
-  std::string assets_dir;  // art and fonts
+  std::string assets_dir;    // art and fonts
   // Player progress set after loading and then saved, so that a run can
   // start from any state.
   std::optional<int> lives, coins;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "../shell/game_harness.h"
 #include "runtime/headless/recording_audio.h"
 #include "runtime/sdl/openal_audio.h"
-#include "../shell/game_harness.h"
 
 namespace rt {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/sound_manager.h"
 #include "../shell/game_harness.h"
+#include "audio/sound_manager.h"
 
 namespace cm {
 namespace {
@@ -66,8 +66,10 @@ TEST(SoundFiles, EveryRoleHasAFileThatIsHeardAndNeverClips) {
     EXPECT_LT(std::fabs(mean / double(d.pcm.size())), 0.01) << "no offset";
     const double seconds = double(d.frames()) / d.rate;
     if (r.kind == SoundKind::music) {
-      if (r.loops) EXPECT_GE(seconds, 60) << "a loop of a minute or more";
-      else EXPECT_GE(seconds, 10);
+      if (r.loops)
+        EXPECT_GE(seconds, 60) << "a loop of a minute or more";
+      else
+        EXPECT_GE(seconds, 10);
     } else {
       EXPECT_LE(seconds, r.loops ? 8.0 : 7.0) << "effects are short";
     }
@@ -86,8 +88,8 @@ TEST(SoundFiles, EffectsShareOneLoudness) {
   // Ambient loops sit lower on purpose; nothing is much louder than the rest.
   EXPECT_GT(levels.front().first, -36) << levels.front().second << " is nearly inaudible";
   EXPECT_LT(levels.back().first, -8) << levels.back().second << " is far too loud";
-  EXPECT_LT(levels.back().first - levels.front().first, 22) << levels.back().second << " against "
-                                                            << levels.front().second;
+  EXPECT_LT(levels.back().first - levels.front().first, 22)
+      << levels.back().second << " against " << levels.front().second;
 }
 
 TEST(SoundFiles, LoopsMeetThemselvesWithoutAClick) {

@@ -1,8 +1,9 @@
 // The sound and music manager on the recording back end: what each call
 // does to the three lists, the music pairs and the voices that are heard.
+#include "audio/sound_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "audio/sound_manager.h"
 #include "../shell/game_harness.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
@@ -213,7 +214,8 @@ TEST_F(Manager, MusicCrossFadesAndStopsTheFadingTrack) {
   const rt::Voice menu = g.current_music.voice;
 
   play_music(w, Snd::menu_music, 1);
-  for (const rt::AudioOp& op : ops()) EXPECT_NE(op.voice, menu) << "the current track asked for again goes on untouched";
+  for (const rt::AudioOp& op : ops())
+    EXPECT_NE(op.voice, menu) << "the current track asked for again goes on untouched";
   EXPECT_EQ(g.current_music.voice, menu);
   EXPECT_TRUE(g.prev_music.none()) << "the title music that was fading is gone";
 

@@ -136,9 +136,9 @@ TEST_F(Hud, FacesAndBadgesFollowTheCounts) {
     bool badge;
   };
   const Case cases[] = {
-      {tool_wand, 1, 0, 0, true},         {tool_wand, 1, tool_wand, 1, true}, {tool_wand, 0, tool_wand, 2, false},
-      {tool_wrench, 0, 0, 2, false},      {tool_wrench, 4, 0, 0, true},       {tool_box, 12, tool_box, 1, true},
-      {tool_dragons, 0, 0, 2, false},     {tool_dragons, 2, 0, 0, true},
+      {tool_wand, 1, 0, 0, true},     {tool_wand, 1, tool_wand, 1, true}, {tool_wand, 0, tool_wand, 2, false},
+      {tool_wrench, 0, 0, 2, false},  {tool_wrench, 4, 0, 0, true},       {tool_box, 12, tool_box, 1, true},
+      {tool_dragons, 0, 0, 2, false}, {tool_dragons, 2, 0, 0, true},
   };
   for (const Case& c : cases) {
     g().tools[size_t(c.tool)] = c.count;
@@ -187,10 +187,9 @@ TEST_F(Hud, TheCountdownHoldsTheLevelFor128Frames) {
   };
   // After frame f is drawn: the text of step f - 1 and its scale.
   const Seen seen[] = {
-      {1, "Ready ?", 1},      {2, "Ready ?", 1},      {3, "Ready ?", 0.9975},  {4, "Ready ?", 0.9925},
-      {24, "Ready ?", 0.3675}, {25, "3", 1},           {49, "2", 1},           {73, "1", 1},
-      {74, "1", 1},            {97, "Go !", 0.25},     {98, "Go !", 0.28},      {99, "Go !", 0.31},
-      {119, "Go !", 0.91},
+      {1, "Ready ?", 1},  {2, "Ready ?", 1},  {3, "Ready ?", 0.9975}, {4, "Ready ?", 0.9925}, {24, "Ready ?", 0.3675},
+      {25, "3", 1},       {49, "2", 1},       {73, "1", 1},           {74, "1", 1},           {97, "Go !", 0.25},
+      {98, "Go !", 0.28}, {99, "Go !", 0.31}, {119, "Go !", 0.91},
   };
   const rt::Handle h = cd->handle();
   int f = 0;
@@ -285,7 +284,7 @@ TEST_F(Hud, AnOverlayClosedWhileFadingInGoesSooner) {
   open("hud_win.txt");
   play();
   w().push_input({T::back, 0, 0, {}});
-  run->frame();  // 0.05
+  run->frame();    // 0.05
   run->frames(2);  // 0.15
   auto* black = w().first<obj_pausemenu_black>();
   ASSERT_NE(black, nullptr);

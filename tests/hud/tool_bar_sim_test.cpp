@@ -140,8 +140,7 @@ TEST(ToolBarSim, HoldingAToolForEighteenFramesIsALongPress) {
     bool fired = false;
     std::istringstream in(r.r.out);
     for (std::string l; std::getline(in, l);)
-      if (has(l, "\"tool_id\":1,") && num(l, "var_pressed_time") == 18)
-        fired = fired || num(l, "var_pressed") == 0;
+      if (has(l, "\"tool_id\":1,") && num(l, "var_pressed_time") == 18) fired = fired || num(l, "var_pressed") == 0;
     EXPECT_EQ(fired, held == 18) << "held " << held << " frames";
     EXPECT_EQ(num(r.dump, "activetool"), 1) << "the press selected the wand either way";
   }
@@ -168,7 +167,7 @@ TEST(ToolBarSim, BoxesGoOnlyWhereTheyMay) {
   for (const Case& c : cases) {
     const std::string p = std::to_string(int(c.x)) + " " + std::to_string(int(c.y));
     const SimRun r = play("hud_boxes.txt", "140 tool 5\n145 press " + p + "\n150 release " + p + "\n",
-                       "--frames 152 --trace obj_stats");
+                          "--frames 152 --trace obj_stats");
     ASSERT_EQ(r.r.status, 0) << r.r.err;
     EXPECT_EQ(tool_count(r.dump, 5), c.placed ? 2 : 3) << c.why;
     const auto before = trace_at(r.r.out, "obj_stats", 149);
@@ -231,7 +230,9 @@ TEST(ToolBarSim, ToolTapsAreCheckedAndTracesNameTheHud) {
   EXPECT_EQ(start.status, 0);
   EXPECT_TRUE(has(start.err, "no tool button 1 on this screen")) << "the start screen has no tool bar: " << start.err;
 
-  const SimRun r = play("hud_win.txt", "", "--frames 1 --trace obj_tool,obj_stats,obj_timer,obj_lvlstatus_star,obj_startcountdown,obj_pausemenu_black");
+  const SimRun r =
+      play("hud_win.txt", "",
+           "--frames 1 --trace obj_tool,obj_stats,obj_timer,obj_lvlstatus_star,obj_startcountdown,obj_pausemenu_black");
   EXPECT_EQ(trace_at(r.r.out, "obj_tool", 1).size(), 8u);
   EXPECT_TRUE(has(r.r.out, "\"kind\":\"obj_tool\",\"id\":")) << r.r.out;
   EXPECT_TRUE(has(r.r.out, "\"tool_id\":8,")) << r.r.out;

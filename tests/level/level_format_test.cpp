@@ -1,10 +1,11 @@
 // The level definition format: splitting, trimming, the parameter line, rows,
 // and the checks a level file from the command line goes through.
+#include "level/level_format.h"
+
 #include <gtest/gtest.h>
 
-#include "level/level_format.h"
-#include "runtime/kinds.h"
 #include "runtime/entity.h"
+#include "runtime/kinds.h"
 
 namespace cm {
 namespace {
@@ -60,7 +61,8 @@ TEST(LevelText, SpawnIntervalMusicAndRowEdges) {
                         Case{head + "100" + tail + " 7", 10, 1}, Case{head + "100" + tail + " 0", 10, 1},
                         Case{head + "100" + tail, 10, 1}})
     for (const char* end : {"\r\n", "", "\r"}) {
-      const LevelSettings s = level_settings(level(c.params, std::string("obj_exit 1 2\r\nobj_spawn 3 4 1 9") + end), 0);
+      const LevelSettings s =
+          level_settings(level(c.params, std::string("obj_exit 1 2\r\nobj_spawn 3 4 1 9") + end), 0);
       EXPECT_DOUBLE_EQ(s.lvl_spawnspeed, c.spawn) << c.params;
       EXPECT_EQ(s.lvl_music, c.music) << c.params;
       ASSERT_EQ(s.lvl_room_setup.size(), 2u) << "last line ending '" << end << "'";

@@ -113,7 +113,8 @@ TEST_F(LevelPlay, FirstDesignIsCollectedFirstWhateverTheOrder) {
   ASSERT_EQ(g().spawn_points, 3);
   EXPECT_EQ(w().get(g().spawn_point[0])->kind_name(), "obj_spawn");
   EXPECT_EQ(w().get(g().spawn_point[1])->kind_name(), "obj_spawn2");
-  EXPECT_EQ(at(w().get(g().spawn_point[1])).x, 600 + (w().get(g().spawn_point[1])->art() ? w().get(g().spawn_point[1])->art()->ox : 0));
+  EXPECT_EQ(at(w().get(g().spawn_point[1])).x,
+            600 + (w().get(g().spawn_point[1])->art() ? w().get(g().spawn_point[1])->art()->ox : 0));
   ASSERT_EQ(SpawnedDrake::spawned().size(), 1u);
   const rt::Entity* first = w().get(g().spawn_point[0]);
   EXPECT_EQ(SpawnedDrake::spawned()[0].x, first->x() - 15);
@@ -292,7 +293,8 @@ struct obj_tutorial7 : GameEntity {
 
 TEST_F(LevelPlay, PickaxeTargetsSparkleInLessonLevelsOnly) {
   rt::kinds().add<obj_tutorial7>();
-  const std::string text = kHead + kParams + "obj_wall_breakable 200 400\r\nobj_blocktool 500 300\r\nobj_spawn 100 100\r\n";
+  const std::string text =
+      kHead + kParams + "obj_wall_breakable 200 400\r\nobj_blocktool 500 300\r\nobj_spawn 100 100\r\n";
   for (int level : {7, 8}) {
     start(text, level);
     g().activetool = tool_pickaxe;

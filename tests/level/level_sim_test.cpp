@@ -23,7 +23,8 @@ TEST(LevelSim, RunsALevelFileUntilItIsDecided) {
 }
 
 TEST(LevelSim, TracesChosenKindsEveryFrameInPlayFieldUnits) {
-  const auto r = run_exe("sim --level-file " + kFixture + " --display 1332x768 --platform android --frames 130 --trace obj_spawn --dump");
+  const auto r = run_exe("sim --level-file " + kFixture +
+                         " --display 1332x768 --platform android --frames 130 --trace obj_spawn --dump");
   ASSERT_EQ(r.status, 0) << r.err;
   // The clock starts once the start countdown (128 frames) is over.
   EXPECT_TRUE(has(r.out, "{\"f\":128,\"gamestep\":0,\"kind\":\"obj_spawn\",\"id\":")) << r.out;
@@ -50,9 +51,9 @@ TEST(LevelSim, BadLevelFilesAndUnknownTokens) {
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(has(r.err, "level 61 has no definition")) << r.err;
 
-  const std::string odd = test::write_file(
-      d, "odd.txt",
-      "! a\r\n! 5 b\r\n1 100 1 2 3 0 30 2 3 1 2 0 0 0 0 0 0 2 4 3 6 0 0 1 8 2\r\nobj_unicorn 10 10\r\nobj_spawn 100 100\r\n");
+  const std::string odd = test::write_file(d, "odd.txt",
+                                           "! a\r\n! 5 b\r\n1 100 1 2 3 0 30 2 3 1 2 0 0 0 0 0 0 2 4 3 6 0 0 1 8 "
+                                           "2\r\nobj_unicorn 10 10\r\nobj_spawn 100 100\r\n");
   r = run_exe("sim --level-file " + odd);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has(r.err, "warning: obj_unicorn: no such kind yet, row skipped")) << r.err;

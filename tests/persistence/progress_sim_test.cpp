@@ -25,8 +25,10 @@ std::string levels(std::initializer_list<std::pair<int, int>> set) {
 TEST(SimProgress, OptionsSetTheStateAndTheNextRunLoadsIt) {
   test::TempDir d;
   const std::string dir = " --data-dir " + d.path.string();
-  const SimRun first = sim("--dump --lives 2 --coins 40000 --stars 3:2 --stars 10:3 --stars 3:1 --booster 7 "
-                        "--booster 60" + dir);
+  const SimRun first =
+      sim("--dump --lives 2 --coins 40000 --stars 3:2 --stars 10:3 --stars 3:1 --booster 7 "
+          "--booster 60" +
+          dir);
   ASSERT_EQ(first.status, 0) << first.err;
   const SimRun again = sim("--dump" + dir);
   ASSERT_EQ(again.status, 0) << again.err;

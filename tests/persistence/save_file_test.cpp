@@ -1,4 +1,6 @@
 // gamestate.bin: layout, tamper test, start-over, failures and crashes.
+#include "persistence/save_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -14,7 +16,6 @@
 #include <set>
 
 #include "../shell/game_harness.h"
-#include "persistence/save_file.h"
 
 namespace cm {
 namespace {
@@ -35,7 +36,9 @@ struct Store {
     w.clock = [] { return kNow; };
   }
   fs::path file() const { return dir.path / kGamestateFile; }
-  void put(const Bytes& b) const { std::ofstream(file(), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size())); }
+  void put(const Bytes& b) const {
+    std::ofstream(file(), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+  }
   Bytes get() const {
     std::ifstream in(file(), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
@@ -123,8 +126,8 @@ TEST(SaveFile, PartsAddUpAndStayWithinTheirTypes) {
     int lives, coins;
   };
   rt::Random rnd;
-  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{5, 10}, Case{3, 32767}, Case{5, 32768}, Case{2, 100000},
-                       Case{4, kMaxCoins}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{1, 1}, Case{5, 10}, Case{3, 32767}, Case{5, 32768}, Case{2, 100000}, Case{4, kMaxCoins}}) {
     Progress p = new_player(kNow);
     p.lives = c.lives;
     p.coins = c.coins;
@@ -243,7 +246,8 @@ TEST(SaveFile, ABadOrBrokenFileMeansStartingOver) {
   const Case cases[] = {
       {"lives 6", tampered(good, [](Bytes& b, int) { b[0] = 2, b[1] = 2, b[2] = 2; })},
       {"booster 2", tampered(good, [](Bytes& b, int m) { put_u16(b, record(9) + 3, booster_offset(9) + 2 * m); })},
-      {"truncated", [&] {
+      {"truncated",
+       [&] {
          Bytes b = encode_gamestate(good, rnd);
          b.resize(4000);
          return b;

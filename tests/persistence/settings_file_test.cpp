@@ -1,5 +1,7 @@
 // settings.ini: defaults, odd values, and writing one key without touching
 // anything else.
+#include "persistence/settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <sstream>
 
 #include "../shell/game_harness.h"
-#include "persistence/settings_file.h"
 
 namespace cm {
 namespace {
@@ -113,7 +114,7 @@ TEST(SettingsFile, EditsAgreeWithTheReaderOnOddTexts) {
       "",
       "\n\n",
       "[settings]",
-      "[settings]\nmusic=1\n  0\n",                   // continuation line
+      "[settings]\nmusic=1\n  0\n",                       // continuation line
       "[settings]\nmusic=1\n\n  0\n; c\n  1\nsound=0\n",  // continuations across blanks and comments
       "[settings]\nmusic=0\nmusic=1\n[other]\nmusic=5\n[settings]\nsound=1\n",
       "[settings]\n" + long_comment + "\nmusic=0\n",

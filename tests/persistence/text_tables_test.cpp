@@ -134,8 +134,8 @@ TEST(TextTableContent, TextsFitWhereTheyAreDrawn) {
       const std::string& text = run.g.text(s.key);
       const rt::Vec2 size = p.text_size(text, s.font);
       EXPECT_GT(size.x, 0) << lang << " " << s.key;
-      std::cout << "[ " << lang << " " << s.key << " on " << s.art << ": " << size.x << " x " << size.y << " of "
-                << s.w << " x " << s.h << " ]\n";
+      std::cout << "[ " << lang << " " << s.key << " on " << s.art << ": " << size.x << " x " << size.y << " of " << s.w
+                << " x " << s.h << " ]\n";
       EXPECT_LE(size.x, s.w) << lang << " " << s.key << " \"" << text << "\" is too wide for " << s.art;
       EXPECT_LE(size.y, s.h) << lang << " " << s.key << " \"" << text << "\" is too tall for " << s.art;
     }

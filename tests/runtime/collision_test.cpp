@@ -27,9 +27,8 @@ class Collision : public ::testing::Test {
     // 20 x 10 solid block, origin at its bottom middle (like a dragon's feet).
     block = w.arts().add(test::block_art("block", 20, 10, 10, 10));
     // 10 x 10 ring: only the one-cell border is solid.
-    ring = w.arts().add(test::make_art("ring", 10, 10, 0, 0, [](int x, int y) {
-      return x == 0 || y == 0 || x == 9 || y == 9;
-    }));
+    ring = w.arts().add(
+        test::make_art("ring", 10, 10, 0, 0, [](int x, int y) { return x == 0 || y == 0 || x == 9 || y == 9; }));
     // Left half solid only: shows mirroring.
     half = w.arts().add(test::make_art("half", 10, 10, 0, 0, [](int x, int) { return x < 5; }));
   }
@@ -114,8 +113,8 @@ TEST_F(Collision, BroadPhaseFollowsMovesAndFrameChanges) {
   EXPECT_EQ(w.collide_rect<Wall>(Rect{-510, 290, -490, 299}, true), e) << "negative cells";
 
   // A frame whose box differs: the grid learns the new extent.
-  const Art* grow = w.arts().add(test::make_art("grow", 200, 10, 0, 0,
-                                                [](int x, int) { return x < 10; }, 2));
+  const Art* grow = w.arts().add(test::make_art(
+      "grow", 200, 10, 0, 0, [](int x, int) { return x < 10; }, 2));
   Art wide = *grow;
   wide.name = "grow2";
   wide.masks[1] = Mask(200, 10);

@@ -100,7 +100,12 @@ TEST_P(PainterTest, FlatShadowTintAndStretch) {
 
   const Color half = draw_and_read([&](Painter& p) { p.fill_rect(Rect{10, 10, 50, 50}, kWhite, 0.5); }, 30, 30);
   EXPECT_NEAR(half.r, 128, 2) << "half-opaque white over black";
-  EXPECT_EQ(draw_and_read([&](Painter& p) { p.fill_rect(Rect{10, 10, 50, 50}, kWhite, 1); }, 51, 30), kBlack)
+  EXPECT_EQ(draw_and_read(
+                [&](Painter& p) {
+                  p.fill_rect(Rect{10, 10, 50, 50}, kWhite, 1);
+                },
+                51, 30),
+            kBlack)
       << "the rectangle ends where it says, at any scale";
 }
 

@@ -9,8 +9,8 @@
 namespace rt::test {
 
 // A w x h frame whose solid cells are where `solid(x, y)` holds.
-inline Art make_art(const std::string& name, int w, int h, int ox, int oy,
-                    const std::function<bool(int, int)>& solid, int frames = 1) {
+inline Art make_art(const std::string& name, int w, int h, int ox, int oy, const std::function<bool(int, int)>& solid,
+                    int frames = 1) {
   Art a;
   a.name = name;
   a.frames = frames;

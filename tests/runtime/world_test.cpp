@@ -1,11 +1,12 @@
 // The frame loop, removal semantics, handles, per-kind lists, screens,
 // pointer dispatch and the message box.
+#include "runtime/world.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "runtime/world.h"
 #include "test_art.h"
 
 namespace rt {
@@ -81,9 +82,9 @@ TEST_F(WorldTest, FrameRunsPhasesInOrderAndDrawsByDepth) {
   g_log.clear();
   w.push_input({InputEvent::Type::press, 50, 50, {}});
   w.frame(painter);
-  const std::vector<std::string> want = {"a:begin", "b:begin", "c:begin", "c:press", "a:gpress", "b:gpress",
+  const std::vector<std::string> want = {"a:begin",  "b:begin", "c:begin", "c:press", "a:gpress", "b:gpress",
                                          "c:gpress", "a:step",  "b:step",  "c:step",  "a:end",    "b:end",
-                                         "c:end",   "b:draw",  "a:draw",  "c:draw"};
+                                         "c:end",    "b:draw",  "a:draw",  "c:draw"};
   EXPECT_EQ(g_log, want);
 }
 

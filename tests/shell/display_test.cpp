@@ -1,7 +1,7 @@
 // Display sizing for every kind of device.
-#include <gtest/gtest.h>
-
 #include "shell/display.h"
+
+#include <gtest/gtest.h>
 
 namespace cm {
 namespace {
@@ -16,16 +16,16 @@ TEST(DisplaySizing, DensityScreenSizeAndOffset) {
   };
   const Case cases[] = {
       {1024, 768, P::desktop, false, 1024, 768, 0},
-      {1920, 1080, P::desktop, false, 1024, 768, 0},   // capped to the window
+      {1920, 1080, P::desktop, false, 1024, 768, 0},  // capped to the window
       {3840, 2160, P::desktop, false, 1024, 768, 0},
-      {800, 600, P::desktop, false, 1024, 768, 0},     // smaller window, 4:3 screen
-      {2048, 1536, P::ios, true, 2048, 1536, 0},       // twice 1024 x 768
-      {1331, 998, P::android, false, 1024, 768, 0},    // just below high density
-      {1332, 768, P::android, true, 2664, 1536, 308},  // wide enough for it
-      {1000, 999, P::android, true, 1538, 1536, -255}, // tall enough for it; narrower than 4:3
-      {2436, 1125, P::ios, true, 3326, 1536, 639},     // a wide phone
-      {1280, 800, P::android, false, 1229, 768, 103},  // 16:10 rounded up
-      {768, 1024, P::ios, true, 1152, 1536, -448},     // portrait: cut at both sides
+      {800, 600, P::desktop, false, 1024, 768, 0},      // smaller window, 4:3 screen
+      {2048, 1536, P::ios, true, 2048, 1536, 0},        // twice 1024 x 768
+      {1331, 998, P::android, false, 1024, 768, 0},     // just below high density
+      {1332, 768, P::android, true, 2664, 1536, 308},   // wide enough for it
+      {1000, 999, P::android, true, 1538, 1536, -255},  // tall enough for it; narrower than 4:3
+      {2436, 1125, P::ios, true, 3326, 1536, 639},      // a wide phone
+      {1280, 800, P::android, false, 1229, 768, 103},   // 16:10 rounded up
+      {768, 1024, P::ios, true, 1152, 1536, -448},      // portrait: cut at both sides
   };
   for (const Case& c : cases) {
     const DisplaySetup s = size_display(rt::DisplayInfo{c.w, c.h, c.platform, "en", ""});

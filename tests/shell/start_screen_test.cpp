@@ -1,9 +1,10 @@
 // The start screen and its quit dialog, played through the real game.
+#include "shell/start_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "game_harness.h"
 #include "shell/quit_dialog.h"
-#include "shell/start_screen.h"
 
 namespace cm {
 namespace {

@@ -1,7 +1,7 @@
 // The two text tables and the language choice.
-#include <gtest/gtest.h>
-
 #include "persistence/texts.h"
+
+#include <gtest/gtest.h>
 
 namespace cm {
 namespace {

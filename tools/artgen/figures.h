@@ -2,24 +2,24 @@
 // dragon, torch flames, chains, banners, gold coins. Units throughout.
 #pragma once
 
-#include "paint.h"
-
 #include <cstdint>
+
+#include "paint.h"
 
 namespace artgen {
 
 struct DragonLook {
-    bool facing_right = true;
-    bool eyes_closed = false;  // sleeping / blissful
-    bool wave = false;         // raises the near arm
-    bool wings_up = false;
+  bool facing_right = true;
+  bool eyes_closed = false;  // sleeping / blissful
+  bool wave = false;         // raises the near arm
+  bool wings_up = false;
 };
 
 // Sitting dragon, feet resting on (x, feet_y), total height about `height`.
 void draw_dragon(cairo_t* cr, double x, double feet_y, double height, const DragonLook& look);
 // Same outline in one flat colour (emblems, far-away silhouettes).
-void draw_dragon_silhouette(cairo_t* cr, double x, double feet_y, double height,
-                            bool facing_right, Rgb c, double alpha);
+void draw_dragon_silhouette(cairo_t* cr, double x, double feet_y, double height, bool facing_right, Rgb c,
+                            double alpha);
 
 // A single teardrop tongue of fire, base centre at (cx, base_y).
 void flame_tongue(cairo_t* cr, double cx, double base_y, double w, double h, double sway);
@@ -33,15 +33,13 @@ void draw_flame(cairo_t* cr, double cx, double base_y, double w, double h, uint3
 void draw_wall_torch(cairo_t* cr, double x, double y, double scale, uint32_t seed);
 
 // Iron chain hanging on a sagging curve between two points.
-void draw_chain(cairo_t* cr, double x0, double y0, double x1, double y1, double sag,
-                double link_len);
+void draw_chain(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double link_len);
 
 // Iron anchor plate with a stud, for chains and hooks on walls.
 void draw_wall_ring(cairo_t* cr, double cx, double cy, double r);
 
 // Hanging cloth banner on a rod: top centre at (cx, top), swallowtail bottom.
-void draw_banner(cairo_t* cr, double cx, double top, double w, double h, Rgb cloth,
-                 Rgb cloth_dk, uint32_t seed);
+void draw_banner(cairo_t* cr, double cx, double top, double w, double h, Rgb cloth, Rgb cloth_dk, uint32_t seed);
 
 // Gold coin seen at an angle, and a heap of them.
 void draw_coin(cairo_t* cr, double cx, double cy, double r, double tilt);

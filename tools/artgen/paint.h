@@ -3,13 +3,13 @@
 // come out crisp and identical in layout.
 #pragma once
 
-#include "palette.h"
-
 #include <cairo.h>
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+
+#include "palette.h"
 
 namespace artgen {
 
@@ -22,20 +22,18 @@ using Ink = std::function<void(cairo_t*)>;
 Ink fill_ink(const Shape& s);
 
 struct Stop {
-    double t;
-    Rgb c;
-    double a = 1.0;
+  double t;
+  Rgb c;
+  double a = 1.0;
 };
 
 // ---- colour and patterns --------------------------------------------------
 void set(cairo_t* cr, Rgb c, double a = 1.0);
-void set_linear(cairo_t* cr, double x0, double y0, double x1, double y1,
-                std::initializer_list<Stop> stops);
-void set_radial(cairo_t* cr, double cx, double cy, double r0, double r1,
-                std::initializer_list<Stop> stops);
+void set_linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void set_radial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
 // Radial gradient from an offset inner centre, for "lit from top left" balls.
-void set_radial2(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1,
-                 double r1, std::initializer_list<Stop> stops);
+void set_radial2(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                 std::initializer_list<Stop> stops);
 
 // ---- paths ------------------------------------------------------------------
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
@@ -51,12 +49,12 @@ void stroke_shape(cairo_t* cr, const Shape& s, double width);
 // ---- deterministic randomness ---------------------------------------------
 // Our own generator so every build on every machine draws the same pixels.
 struct Rng {
-    uint64_t state;
-    explicit Rng(uint64_t seed) : state(seed * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull) {}
-    uint64_t next();
-    double uniform();                    // [0,1)
-    double range(double lo, double hi);  // [lo,hi)
-    int irange(int lo, int hi);          // [lo,hi]
+  uint64_t state;
+  explicit Rng(uint64_t seed) : state(seed * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull) {}
+  uint64_t next();
+  double uniform();                    // [0,1)
+  double range(double lo, double hi);  // [lo,hi)
+  int irange(int lo, int hi);          // [lo,hi]
 };
 
 double hash01(int x, int y, uint32_t seed);
@@ -65,47 +63,39 @@ double fbm(double x, double y, uint32_t seed, int octaves);
 
 // ---- rasterised effects -----------------------------------------------------
 struct Rgba {
-    double r, g, b, a;
+  double r, g, b, a;
 };
 // Paints fn(unit_x, unit_y) (straight alpha) over the rectangle at device
 // resolution, through the current clip and operator. For smooth functions
 // pass max_res (pixels per unit) to evaluate coarser and interpolate.
-void paint_pixels(cairo_t* cr, double x, double y, double w, double h,
-                  const std::function<Rgba(double, double)>& fn, double max_res = 0);
+void paint_pixels(cairo_t* cr, double x, double y, double w, double h, const std::function<Rgba(double, double)>& fn,
+                  double max_res = 0);
 
 // Soft drop shadow (or glow) of a filled shape.
-void soft_shadow(cairo_t* cr, const Shape& s, double dx, double dy, double blur, Rgb c,
-                 double alpha);
+void soft_shadow(cairo_t* cr, const Shape& s, double dx, double dy, double blur, Rgb c, double alpha);
 // Soft light or shade along the inside edge of a shape, on the side opposite
 // to (dx,dy): dx,dy > 0 lights the top-left rim.
-void inner_glow(cairo_t* cr, const Shape& s, double dx, double dy, double blur, Rgb c,
-                double alpha);
+void inner_glow(cairo_t* cr, const Shape& s, double dx, double dy, double blur, Rgb c, double alpha);
 // Convenience: the standard top-left light / bottom-right shade bevel.
-void bevel(cairo_t* cr, const Shape& s, double depth, double blur, Rgb light, double la,
-           Rgb dark, double da);
+void bevel(cairo_t* cr, const Shape& s, double depth, double blur, Rgb light, double la, Rgb dark, double da);
 // The same three effects for arbitrary ink.
-void soft_shadow_ink(cairo_t* cr, const Ink& ink, double dx, double dy, double blur, Rgb c,
-                     double alpha);
-void inner_glow_ink(cairo_t* cr, const Ink& ink, double dx, double dy, double blur, Rgb c,
-                    double alpha);
-void bevel_ink(cairo_t* cr, const Ink& ink, double depth, double blur, Rgb light, double la,
-               Rgb dark, double da);
+void soft_shadow_ink(cairo_t* cr, const Ink& ink, double dx, double dy, double blur, Rgb c, double alpha);
+void inner_glow_ink(cairo_t* cr, const Ink& ink, double dx, double dy, double blur, Rgb c, double alpha);
+void bevel_ink(cairo_t* cr, const Ink& ink, double depth, double blur, Rgb light, double la, Rgb dark, double da);
 // Paints `paint` restricted to the coverage of `ink`.
 void paint_inside(cairo_t* cr, const Ink& ink, const std::function<void(cairo_t*)>& paint);
 
 // Warm light (torch glow) with a smooth falloff. SCREEN keeps highlights
 // soft; ADD is for strong light over dark, opaque scenery.
-void light_pool(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c,
-                double strength, cairo_operator_t op = CAIRO_OPERATOR_SCREEN);
+void light_pool(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double strength,
+                cairo_operator_t op = CAIRO_OPERATOR_SCREEN);
 
 // ---- materials ----------------------------------------------------------------
 // Each fills the current clip region's box (x,y,w,h); clip first for shapes.
-void wood_grain(cairo_t* cr, double x, double y, double w, double h, uint32_t seed,
-                bool vertical, Rgb light, Rgb dark);
+void wood_grain(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, bool vertical, Rgb light, Rgb dark);
 void parchment(cairo_t* cr, double x, double y, double w, double h, uint32_t seed);
 // Fine grain overlay to take the digital flatness off large fills.
-void grain(cairo_t* cr, double x, double y, double w, double h, uint32_t seed,
-           double strength, double scale = 1.6);
+void grain(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, double strength, double scale = 1.6);
 
 // A gold band along a shape's outline: dark rim, gold body, light top edge.
 void gold_band(cairo_t* cr, const Shape& s, double width);
@@ -115,8 +105,7 @@ void rivet(cairo_t* cr, double cx, double cy, double r, bool gold = true);
 // ---- text -------------------------------------------------------------------
 // Loads a TrueType face once per process; nullptr if missing.
 cairo_font_face_t* font_face(const char* path);
-inline constexpr const char* kDisplayFont =
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+inline constexpr const char* kDisplayFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 // Selects a face at `size` with hinting off, so glyph outlines and advances
 // are the same at every density (hinting would snap them per pixel grid).
 void use_font(cairo_t* cr, const char* path, double size);

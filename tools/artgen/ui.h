@@ -2,14 +2,14 @@
 // of the game has the same chunky, gold-trimmed look.
 #pragma once
 
-#include "paint.h"
-
 #include <cstdint>
+
+#include "paint.h"
 
 namespace artgen {
 
 struct ButtonColors {
-    Rgb hi, body, dk, deep;
+  Rgb hi, body, dk, deep;
 };
 inline constexpr ButtonColors kGoButton{pal::go_hi, pal::go, pal::go_dk, pal::go_deep};
 inline constexpr ButtonColors kStopButton{pal::stop_hi, pal::stop, pal::stop_dk, pal::stop_deep};
@@ -22,7 +22,7 @@ void draw_glossy_button(cairo_t* cr, double w, double h, const ButtonColors& c, 
 // (x,y,w,h) is the outer edge; `frame` the wood thickness; the parchment
 // sheet occupies `sheet` (inner rectangle) which may be taller on one side.
 struct Rect {
-    double x, y, w, h;
+  double x, y, w, h;
 };
 void draw_wood_frame(cairo_t* cr, Rect outer, double radius, Rect sheet, uint32_t seed);
 

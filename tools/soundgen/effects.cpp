@@ -155,8 +155,10 @@ void hall(Mono& m, double delay, double gain, int taps, bool wrap) {
     Biquad lp = Biquad::lowpass(3500.0 / k, 0.7);
     for (float& v : e) v = lp.run(v);
     if (wrap) e.erase(e.begin(), e.begin() + long(n));
-    if (wrap) add_wrapped(m, e, secs(delay * k), std::pow(gain, k));
-    else add(m, e, secs(delay * k), std::pow(gain, k));
+    if (wrap)
+      add_wrapped(m, e, secs(delay * k), std::pow(gain, k));
+    else
+      add(m, e, secs(delay * k), std::pow(gain, k));
   }
 }
 
@@ -683,7 +685,8 @@ Mono floor_fast_loop() {
   const double len = 1.0;
   const size_t xf = secs(0.1);
   Mono air(secs(len) + xf, 0);
-  noise(air, 0, len + 0.1, 3000, 3000, 1.5, 0.035, [](double, double) { return 1.0; }, r);
+  noise(
+      air, 0, len + 0.1, 3000, 3000, 1.5, 0.035, [](double, double) { return 1.0; }, r);
   make_loop(air, secs(len), xf);
   Mono m = buffer(len);
   Biquad lp = Biquad::lowpass(1800, 0.7);
@@ -692,7 +695,8 @@ Mono floor_fast_loop() {
     for (size_t i = 0; i < m.size(); ++i) {
       const double t = double(i) / kRate;
       const double am = 0.6 + 0.4 * std::sin(kTau * 16 * t);
-      const double v = (std::sin(kTau * 220 * t) + 0.5 * std::sin(kTau * 440 * t) + 0.25 * std::sin(kTau * 660 * t)) * am;
+      const double v =
+          (std::sin(kTau * 220 * t) + 0.5 * std::sin(kTau * 440 * t) + 0.25 * std::sin(kTau * 660 * t)) * am;
       const float y = lp.run(v);
       if (pass == 1) m[i] = y * 0.15f;
     }
@@ -842,7 +846,8 @@ Mono flame_warning() {
   Rng r(52);
   Mono m = buffer(1.3);
   // 20 game steps of a gathering roar, then the shot.
-  noise(m, 0, 0.67, 300, 1300, 1.0, 0.45, [](double t, double d) { return std::pow(t / d, 1.6); }, r);
+  noise(
+      m, 0, 0.67, 300, 1300, 1.0, 0.45, [](double t, double d) { return std::pow(t / d, 1.6); }, r);
   glide(m, 0, 0.67, 190, 480, 0.08, [](double t, double d) { return std::pow(t / d, 2); });
   crackle(m, 0.2, 0.47, 60, 0.15, 2000, 5000, r);
   noise(m, 0.67, 0.6, 3000, 800, 0.6, 0.7, Perc{0.008, 0.15}, r, Band::low);
@@ -968,7 +973,8 @@ Mono ghost_loop() {
   }
   const size_t xf = secs(0.5);
   Mono air(secs(len) + xf, 0);
-  noise(air, 0, len + 0.5, 800, 800, 3, 0.14, [](double, double) { return 1.0; }, r);
+  noise(
+      air, 0, len + 0.5, 800, 800, 3, 0.14, [](double, double) { return 1.0; }, r);
   make_loop(air, secs(len), xf);
   add(m, air, 0);
   return m;
@@ -1032,8 +1038,8 @@ Mono motor_loop(uint64_t seed, double len, double hum, double whine, int clinks,
   for (size_t i = 0; i < m.size(); ++i) {
     const double t = double(i) / kRate;
     const double am = 0.8 + 0.2 * std::sin(kTau * 2 / len * t);
-    const double v = std::sin(kTau * hum * t) + 0.5 * std::sin(kTau * 2 * hum * t) + 0.3 * std::sin(kTau * 3 * hum * t) +
-                     0.08 * std::sin(kTau * whine * t) * am;
+    const double v = std::sin(kTau * hum * t) + 0.5 * std::sin(kTau * 2 * hum * t) +
+                     0.3 * std::sin(kTau * 3 * hum * t) + 0.08 * std::sin(kTau * whine * t) * am;
     m[i] = float(v * 0.12);
   }
   for (int k = 0; k < clinks; ++k) {
@@ -1043,7 +1049,8 @@ Mono motor_loop(uint64_t seed, double len, double hum, double whine, int clinks,
   }
   const size_t xf = secs(0.2);
   Mono air(secs(len) + xf, 0);
-  noise(air, 0, len + 0.2, 500, 500, 1.0, 0.08, [](double, double) { return 1.0; }, r, Band::pass, true);
+  noise(
+      air, 0, len + 0.2, 500, 500, 1.0, 0.08, [](double, double) { return 1.0; }, r, Band::pass, true);
   make_loop(air, secs(len), xf);
   add(m, air, 0);
   return m;
@@ -1060,12 +1067,14 @@ Mono portal_hum() {
     const double t = double(i) / kRate;
     const double sh = 0.5 + 0.5 * std::sin(kTau * t / len);
     const double v = std::sin(kTau * 110 * t) + 0.8 * std::sin(kTau * 110.5 * t) + 0.6 * std::sin(kTau * 165 * t) +
-                     0.4 * std::sin(kTau * 220.25 * t) + (0.12 * std::sin(kTau * 1320 * t) + 0.08 * std::sin(kTau * 1980 * t)) * sh;
+                     0.4 * std::sin(kTau * 220.25 * t) +
+                     (0.12 * std::sin(kTau * 1320 * t) + 0.08 * std::sin(kTau * 1980 * t)) * sh;
     m[i] = float(v * 0.09);
   }
   const size_t xf = secs(0.4);
   Mono air(secs(len) + xf, 0);
-  noise(air, 0, len + 0.4, 2000, 2000, 2, 0.05, [](double, double) { return 1.0; }, r);
+  noise(
+      air, 0, len + 0.4, 2000, 2000, 2, 0.05, [](double, double) { return 1.0; }, r);
   make_loop(air, secs(len), xf);
   add(m, air, 0);
   return m;
@@ -1075,30 +1084,74 @@ Mono portal_hum() {
 
 const std::vector<Effect>& effects() {
   static const std::vector<Effect> all = {
-      {"start_button", start_button, 0},     {"button_click", button_click, -4}, {"tap", tap, -4},
-      {"back", back, -3},                    {"page", page, -3},                 {"stepper", stepper, -4},
-      {"arrow_click", arrow_click, -4},      {"purchase", purchase, 0},          {"unlock", unlock, 0},
-      {"lost_life", lost_life, -1},          {"tool_selected", tool_selected, -3}, {"box_placed", box_placed, -2},
-      {"countdown", countdown, -1},          {"tick", tick, -4},                 {"star", star, -1},
-      {"fail_jingle", fail_jingle, 0},       {"win_jingle1", win_jingle1, 0},    {"win_jingle2", win_jingle2, 0},
-      {"win_jingle3", win_jingle3, 0},       {"fireworks", fireworks, -4},       {"old_dragon_idle", old_dragon_idle, -6},
-      {"wand", wand, -1},                    {"speed_up", speed_up, -2},         {"slow_down", slow_down, -2},
-      {"shield", shield, -1},                {"freeze", freeze, -1},             {"thaw", thaw, -3},
-      {"ice_break", ice_break, -1},          {"jump1", jump1, -3},               {"jump2", jump2, -3},
-      {"jump3", jump3, -3},                  {"head_bump", head_bump, -2},       {"land1", land1, -4},
-      {"land2", land2, -4},                  {"land3", land3, -4},               {"death1", death1, 0},
-      {"death2", death2, 0},                 {"death3", death3, 0},              {"death4", death4, 0},
-      {"floor_slow_loop", floor_slow_loop, -7}, {"floor_fast_loop", floor_fast_loop, -7}, {"portal", portal, -1},
-      {"wall_break_h", wall_break_h, 0},     {"wall_break_v", wall_break_v, 0},  {"box_crack1", box_crack1, -2},
-      {"box_crack2", box_crack2, -2},        {"box_crack3", box_crack3, -1},     {"box_break", box_break, 0},
-      {"wrench", wrench, -2},                {"blade_start", blade_start, -3},   {"blade_swing", blade_swing, -3},
-      {"flame_warning", flame_warning, -2},  {"fireball_impact1", fireball_impact1, -1},
-      {"fireball_impact2", fireball_impact2, -1}, {"dropweight_cycle", dropweight_cycle, -2},
-      {"dropweight_impact", dropweight_impact, -2}, {"dropweight_rise", dropweight_rise, -4},
-      {"statue_swing", statue_swing, -2},    {"amphora_fuse", amphora_fuse, 0},  {"spear_thrust", spear_thrust, -2},
-      {"ghost_loop", ghost_loop, -8},        {"ghost_banished", ghost_banished, -1}, {"demon_door", demon_door, -3},
-      {"trapdoor_open", trapdoor_open, -3},  {"trapdoor_close", trapdoor_close, -3},
-      {"elevator_loop", elevator_loop, -8},  {"platform_loop", platform_loop, -8}, {"portal_hum", portal_hum, -9},
+      {"start_button", start_button, 0},
+      {"button_click", button_click, -4},
+      {"tap", tap, -4},
+      {"back", back, -3},
+      {"page", page, -3},
+      {"stepper", stepper, -4},
+      {"arrow_click", arrow_click, -4},
+      {"purchase", purchase, 0},
+      {"unlock", unlock, 0},
+      {"lost_life", lost_life, -1},
+      {"tool_selected", tool_selected, -3},
+      {"box_placed", box_placed, -2},
+      {"countdown", countdown, -1},
+      {"tick", tick, -4},
+      {"star", star, -1},
+      {"fail_jingle", fail_jingle, 0},
+      {"win_jingle1", win_jingle1, 0},
+      {"win_jingle2", win_jingle2, 0},
+      {"win_jingle3", win_jingle3, 0},
+      {"fireworks", fireworks, -4},
+      {"old_dragon_idle", old_dragon_idle, -6},
+      {"wand", wand, -1},
+      {"speed_up", speed_up, -2},
+      {"slow_down", slow_down, -2},
+      {"shield", shield, -1},
+      {"freeze", freeze, -1},
+      {"thaw", thaw, -3},
+      {"ice_break", ice_break, -1},
+      {"jump1", jump1, -3},
+      {"jump2", jump2, -3},
+      {"jump3", jump3, -3},
+      {"head_bump", head_bump, -2},
+      {"land1", land1, -4},
+      {"land2", land2, -4},
+      {"land3", land3, -4},
+      {"death1", death1, 0},
+      {"death2", death2, 0},
+      {"death3", death3, 0},
+      {"death4", death4, 0},
+      {"floor_slow_loop", floor_slow_loop, -7},
+      {"floor_fast_loop", floor_fast_loop, -7},
+      {"portal", portal, -1},
+      {"wall_break_h", wall_break_h, 0},
+      {"wall_break_v", wall_break_v, 0},
+      {"box_crack1", box_crack1, -2},
+      {"box_crack2", box_crack2, -2},
+      {"box_crack3", box_crack3, -1},
+      {"box_break", box_break, 0},
+      {"wrench", wrench, -2},
+      {"blade_start", blade_start, -3},
+      {"blade_swing", blade_swing, -3},
+      {"flame_warning", flame_warning, -2},
+      {"fireball_impact1", fireball_impact1, -1},
+      {"fireball_impact2", fireball_impact2, -1},
+      {"dropweight_cycle", dropweight_cycle, -2},
+      {"dropweight_impact", dropweight_impact, -2},
+      {"dropweight_rise", dropweight_rise, -4},
+      {"statue_swing", statue_swing, -2},
+      {"amphora_fuse", amphora_fuse, 0},
+      {"spear_thrust", spear_thrust, -2},
+      {"ghost_loop", ghost_loop, -8},
+      {"ghost_banished", ghost_banished, -1},
+      {"demon_door", demon_door, -3},
+      {"trapdoor_open", trapdoor_open, -3},
+      {"trapdoor_close", trapdoor_close, -3},
+      {"elevator_loop", elevator_loop, -8},
+      {"platform_loop", platform_loop, -8},
+      {"portal_hum", portal_hum, -9},
   };
   return all;
 }

@@ -70,7 +70,8 @@ Mono blown(double hz, double len, double vel, Rng& rng, const std::vector<double
     const double t = double(i) / kRate;
     // A small scoop up into the note, as a player's breath settles.
     const double scoop = 1 - 0.012 * std::exp(-t / 0.03);
-    const double f = hz * scoop * (1 + vib_depth * std::sin(kTau * vib_rate * t + vib_ph) * smoothstep((t - 0.18) / 0.4));
+    const double f =
+        hz * scoop * (1 + vib_depth * std::sin(kTau * vib_rate * t + vib_ph) * smoothstep((t - 0.18) / 0.4));
     ph += f / kRate;
     ph -= std::floor(ph);
     double v = 0;
@@ -148,7 +149,8 @@ Mono render_note(Inst inst, double hz, double len, double vel, Rng& rng) {
     case Inst::lute: {
       std::vector<Partial> ps;
       for (int k = 1; k <= 12; ++k)
-        ps.push_back({k * std::sqrt(1 + 0.0003 * k * k), std::pow(k, -1.1) * (0.3 + std::fabs(std::sin(kPi * k * 0.13))),
+        ps.push_back({k * std::sqrt(1 + 0.0003 * k * k),
+                      std::pow(k, -1.1) * (0.3 + std::fabs(std::sin(kPi * k * 0.13))),
                       0.9 * lowness / (1 + 0.6 * (k - 1))});
       Mono m = partials(hz, ps, std::min(2.5, len + 1.2), 0.0015, rng);
       filter(m, Biquad::peak(240, 1.0, 5));
@@ -204,19 +206,17 @@ Mono render_note(Inst inst, double hz, double len, double vel, Rng& rng) {
         const double t = double(i) / kRate;
         const double idx = 2.2 * std::exp(-t / 0.5) + 0.3;
         const double mod = idx * std::sin(kTau * hz * 1.4 * t);
-        m[i] = float((0.8 * std::sin(kTau * hz * t + mod) + 0.25 * std::sin(kTau * hz * 2.01 * t) * std::exp(-t / 0.8)) *
-                     perc(t, 0.002, 1.6));
+        m[i] =
+            float((0.8 * std::sin(kTau * hz * t + mod) + 0.25 * std::sin(kTau * hz * 2.01 * t) * std::exp(-t / 0.8)) *
+                  perc(t, 0.002, 1.6));
       }
       return m;
     }
-    case Inst::flute:
-      return blown(hz, len, vel, rng, {1, 0.22, 0.07, 0.025}, 0.05, 0.06, 0.12, 5.1, 0.0045, 0.08);
-    case Inst::ocarina:
-      return blown(hz, len, vel, rng, {1, 0.09, 0.025}, 0.03, 0.045, 0.1, 4.7, 0.003, 0.05);
+    case Inst::flute: return blown(hz, len, vel, rng, {1, 0.22, 0.07, 0.025}, 0.05, 0.06, 0.12, 5.1, 0.0045, 0.08);
+    case Inst::ocarina: return blown(hz, len, vel, rng, {1, 0.09, 0.025}, 0.03, 0.045, 0.1, 4.7, 0.003, 0.05);
     case Inst::whistle:
       return blown(hz, len, vel, rng, {1, 0.32, 0.14, 0.06, 0.02}, 0.045, 0.018, 0.06, 5.8, 0.004, 0.12);
-    case Inst::fiddle:
-      return bowed(hz, len, vel, rng, 0.035, 0.09, 6);
+    case Inst::fiddle: return bowed(hz, len, vel, rng, 0.035, 0.09, 6);
     case Inst::strings: {
       // Three players, a little apart in tune and time.
       const double total = len + 0.6;
@@ -348,7 +348,8 @@ Mono render_note(Inst inst, double hz, double len, double vel, Rng& rng) {
     }
     case Inst::tambourine: {
       Mono m = noise_hit(0.35, 0.001, 0.08, Biquad::highpass(7000, 0.7), rng, 0.45);
-      const std::vector<Partial> jingles = {{5230, 0.12, 0.09}, {6710, 0.1, 0.07}, {8120, 0.08, 0.06}, {4470, 0.06, 0.1}};
+      const std::vector<Partial> jingles = {
+          {5230, 0.12, 0.09}, {6710, 0.1, 0.07}, {8120, 0.08, 0.06}, {4470, 0.06, 0.1}};
       Mono j = partials(1, jingles, 0.35, 0.001, rng);
       for (size_t i = 0; i < j.size(); ++i) j[i] = float(j[i] * (0.6 + 0.4 * rng.bi()));
       add(m, j, 0);

@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
       const cm::SoundRole& r = *jobs[i].role;
       try {
         results[i] = r.kind == cm::SoundKind::music ? make_song(r.name, songs.at(r.name), dir)
-                                                     : make_effect(*fx.at(r.name), r.loops, dir);
+                                                    : make_effect(*fx.at(r.name), r.loops, dir);
       } catch (const std::exception& e) {
         results[i].name = r.name;
         results[i].error = e.what();

@@ -10,16 +10,43 @@ namespace sg {
 
 enum class Inst {
   // Plucked and struck
-  harp, lute, pizz, bass, marimba, kalimba, celesta, glock, bell,
+  harp,
+  lute,
+  pizz,
+  bass,
+  marimba,
+  kalimba,
+  celesta,
+  glock,
+  bell,
   // Blown and bowed
-  flute, ocarina, whistle, fiddle, strings, choir, reed, accordion, horn,
+  flute,
+  ocarina,
+  whistle,
+  fiddle,
+  strings,
+  choir,
+  reed,
+  accordion,
+  horn,
   // Drums
-  kick, frame_drum, taiko, tom_low, tom_high, snare, shaker, tambourine, bodhran, rim, timpani, triangle,
+  kick,
+  frame_drum,
+  taiko,
+  tom_low,
+  tom_high,
+  snare,
+  shaker,
+  tambourine,
+  bodhran,
+  rim,
+  timpani,
+  triangle,
 };
 
 struct Note {
-  double beat = 0;  // from the start of the piece
-  double len = 1;   // beats
+  double beat = 0;    // from the start of the piece
+  double len = 1;     // beats
   double pitch = 60;  // MIDI note; drums: their tuning (0 = the drum's own)
   double vel = 1;
   Inst inst = Inst::harp;
@@ -33,8 +60,8 @@ struct Song {
   double bpm = 100;
   int beats_per_bar = 4;
   int bars = 16;
-  bool loop = true;   // the end runs seamlessly into the start
-  double tail = 0;    // seconds after the last bar (pieces that do not loop)
+  bool loop = true;  // the end runs seamlessly into the start
+  double tail = 0;   // seconds after the last bar (pieces that do not loop)
   double room = 0.8, damp = 0.4, wet = 0.3;
   uint64_t seed = 1;
   std::vector<Note> notes;
@@ -46,9 +73,9 @@ Stereo render_song(const Song& s);
 // A chord over a stretch of beats.
 struct Chord {
   double beat = 0, len = 4;
-  int root = 0;              // pitch class
-  std::vector<int> tones;    // intervals from the root, ascending
-  int bass = -1;             // pitch class of a slash bass, -1: the root
+  int root = 0;            // pitch class
+  std::vector<int> tones;  // intervals from the root, ascending
+  int bass = -1;           // pitch class of a slash bass, -1: the root
 };
 
 // Writes notes into a song. Bars count from 1.

@@ -75,8 +75,10 @@ bool parse_pitch(const std::string& s, double& midi) {
   int pc = pitch_class(s[0]);
   if (pc < 0) bad("bad pitch " + s);
   size_t i = 1;
-  if (i < s.size() && s[i] == '#') pc += 1, ++i;
-  else if (i < s.size() && s[i] == 'b') pc -= 1, ++i;
+  if (i < s.size() && s[i] == '#')
+    pc += 1, ++i;
+  else if (i < s.size() && s[i] == 'b')
+    pc -= 1, ++i;
   if (i >= s.size()) bad("pitch without octave " + s);
   const int oct = std::atoi(s.c_str() + i);
   midi = 12 * (oct + 1) + pc;
@@ -100,13 +102,15 @@ Chord parse_chord(const std::string& tok) {
   int pc = pitch_class(s.empty() ? '?' : s[0]);
   if (pc < 0) bad("bad chord " + tok);
   size_t i = 1;
-  if (i < s.size() && s[i] == '#') pc += 1, ++i;
-  else if (i < s.size() && s[i] == 'b') pc -= 1, ++i;
+  if (i < s.size() && s[i] == '#')
+    pc += 1, ++i;
+  else if (i < s.size() && s[i] == 'b')
+    pc -= 1, ++i;
   c.root = mod12(pc);
   static const std::map<std::string, std::vector<int>> q = {
-      {"", {0, 4, 7}},          {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},     {"m7", {0, 3, 7, 10}},
-      {"maj7", {0, 4, 7, 11}},  {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},      {"dim", {0, 3, 6}},
-      {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}}, {"6", {0, 4, 7, 9}},      {"m6", {0, 3, 7, 9}},
+      {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+      {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},  {"dim", {0, 3, 6}},
+      {"add9", {0, 4, 7, 14}}, {"madd9", {0, 3, 7, 14}}, {"6", {0, 4, 7, 9}},  {"m6", {0, 3, 7, 9}},
   };
   auto it = q.find(s.substr(i));
   if (it == q.end()) bad("unknown chord quality " + tok);
@@ -124,8 +128,7 @@ int place_at_or_above(int pc, int low) { return low + mod12(pc - low); }
 
 }  // namespace
 
-void Score::melody(Inst inst, int bar, const std::string& text, double vel, double pan, int transpose,
-                   double legato) {
+void Score::melody(Inst inst, int bar, const std::string& text, double vel, double pan, int transpose, double legato) {
   std::istringstream in(text);
   std::string tok;
   double beat = bar_beat(bar), bar_start = beat;
@@ -150,7 +153,8 @@ void Score::melody(Inst inst, int bar, const std::string& text, double vel, doub
       s_.notes.push_back({beat, len * legato, midi + transpose, vel, inst, pan});
     beat += len;
   }
-  if (beat > bar_start + 1e-6 && std::fabs(beat - bar_start - s_.beats_per_bar) > 1e-6) bad("last bar of a melody is not full");
+  if (beat > bar_start + 1e-6 && std::fabs(beat - bar_start - s_.beats_per_bar) > 1e-6)
+    bad("last bar of a melody is not full");
 }
 
 std::vector<Chord> Score::chords(int bar, const std::string& text) const {
@@ -206,8 +210,8 @@ void Score::block(Inst inst, const std::vector<Chord>& cs, int centre, double ve
   }
 }
 
-void Score::bassline(Inst inst, const std::vector<Chord>& cs, const std::string& pat, double step, int low,
-                     double vel, double pan) {
+void Score::bassline(Inst inst, const std::vector<Chord>& cs, const std::string& pat, double step, int low, double vel,
+                     double pan) {
   if (cs.empty() || pat.empty()) return;
   const double start = cs.front().beat, end = cs.back().beat + cs.back().len;
   const int steps_per_bar = int(std::lround(s_.beats_per_bar / step));
@@ -249,18 +253,18 @@ void Score::drums(int bar, int nbars, const std::vector<std::string>& lanes, dou
     double vel, pitch, pan;
   };
   static const std::map<char, Hit> map = {
-      {'K', {Inst::kick, 1, 0, 0}},          {'k', {Inst::kick, 0.55, 0, 0}},
-      {'D', {Inst::frame_drum, 1, 0, -0.1}}, {'d', {Inst::frame_drum, 0.5, 0, -0.1}},
-      {'T', {Inst::taiko, 1, 0, 0}},         {'t', {Inst::taiko, 0.55, 0, 0}},
-      {'L', {Inst::tom_low, 0.8, 0, -0.25}}, {'l', {Inst::tom_low, 0.45, 0, -0.25}},
-      {'H', {Inst::tom_high, 0.8, 0, 0.25}}, {'h', {Inst::tom_high, 0.45, 0, 0.25}},
-      {'S', {Inst::snare, 0.9, 0, 0.05}},    {'s', {Inst::snare, 0.35, 0, 0.05}},
-      {'X', {Inst::shaker, 1, 0, 0.35}},     {'x', {Inst::shaker, 0.55, 0, 0.35}},
+      {'K', {Inst::kick, 1, 0, 0}},           {'k', {Inst::kick, 0.55, 0, 0}},
+      {'D', {Inst::frame_drum, 1, 0, -0.1}},  {'d', {Inst::frame_drum, 0.5, 0, -0.1}},
+      {'T', {Inst::taiko, 1, 0, 0}},          {'t', {Inst::taiko, 0.55, 0, 0}},
+      {'L', {Inst::tom_low, 0.8, 0, -0.25}},  {'l', {Inst::tom_low, 0.45, 0, -0.25}},
+      {'H', {Inst::tom_high, 0.8, 0, 0.25}},  {'h', {Inst::tom_high, 0.45, 0, 0.25}},
+      {'S', {Inst::snare, 0.9, 0, 0.05}},     {'s', {Inst::snare, 0.35, 0, 0.05}},
+      {'X', {Inst::shaker, 1, 0, 0.35}},      {'x', {Inst::shaker, 0.55, 0, 0.35}},
       {'J', {Inst::tambourine, 1, 0, -0.35}}, {'j', {Inst::tambourine, 0.5, 0, -0.35}},
-      {'B', {Inst::bodhran, 1, 0, 0}},       {'b', {Inst::bodhran, 0.5, 0, 0}},
-      {'P', {Inst::bodhran, 0.6, 160, 0.1}}, {'R', {Inst::rim, 0.9, 0, 0.2}},
-      {'r', {Inst::rim, 0.45, 0, 0.2}},      {'M', {Inst::timpani, 1, 0, -0.15}},
-      {'m', {Inst::timpani, 0.4, 0, -0.15}}, {'G', {Inst::triangle, 1, 0, 0.45}},
+      {'B', {Inst::bodhran, 1, 0, 0}},        {'b', {Inst::bodhran, 0.5, 0, 0}},
+      {'P', {Inst::bodhran, 0.6, 160, 0.1}},  {'R', {Inst::rim, 0.9, 0, 0.2}},
+      {'r', {Inst::rim, 0.45, 0, 0.2}},       {'M', {Inst::timpani, 1, 0, -0.15}},
+      {'m', {Inst::timpani, 0.4, 0, -0.15}},  {'G', {Inst::triangle, 1, 0, 0.45}},
       {'g', {Inst::triangle, 0.5, 0, 0.45}},
   };
   const int steps = int(std::lround(s_.beats_per_bar / step));

@@ -82,8 +82,9 @@ Stereo song_menu() {
   const auto c = sc.chords(33, "Bb | C | Am | Dm | Gm | C | F | C7");
   const auto all = join({a1, a2, b, a3, c});
 
-  const std::string head = "C5:1 F5:1 A5:1 | G5:1.5 F5:.5 E5:1 | D5:1 F5:1 Bb5:1 | A5:2 G5:1 | F5:1 A5:1 C6:1 | "
-                           "D6:1.5 C6:.5 A5:1 | ";
+  const std::string head =
+      "C5:1 F5:1 A5:1 | G5:1.5 F5:.5 E5:1 | D5:1 F5:1 Bb5:1 | A5:2 G5:1 | F5:1 A5:1 C6:1 | "
+      "D6:1.5 C6:.5 A5:1 | ";
   sc.melody(Inst::ocarina, 1, head + "Bb5:1 A5:1 G5:1 | E5:2 C5:1", 0.8);
   sc.melody(Inst::ocarina, 9, head + "Bb5:1 A5:.5 G5:.5 E5:1 | F5:3", 0.8);
   sc.melody(Inst::marimba, 17,

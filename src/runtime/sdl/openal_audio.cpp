@@ -167,8 +167,8 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open_loopback(int rate) {
   impl->device = open(nullptr);
   if (!impl->device) return nullptr;
   if (!supported(impl->device, rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return nullptr;
-  const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                          ALC_FREQUENCY, rate, 0};
+  const ALCint attrs[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
   impl->context = alcCreateContext(impl->device, attrs);
   if (!impl->context) return nullptr;
   impl->render = render;
@@ -230,8 +230,7 @@ bool OpenAlAudio::dev_start(Voice v, VoiceState& s) {
     Source* victim = nullptr;
     for (Source& c : im.sources)
       if (c.priority <= s.priority &&
-          (!victim || c.priority < victim->priority ||
-           (c.priority == victim->priority && c.started < victim->started)))
+          (!victim || c.priority < victim->priority || (c.priority == victim->priority && c.started < victim->started)))
         victim = &c;
     if (!victim) return true;  // everything playing matters more: this one stays unheard
     end_voice(victim->voice);

@@ -16,8 +16,10 @@ Uint8 to_byte(double a) { return Uint8(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5); }
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char ch : text) {
-    if (ch == '#') lines.emplace_back();
-    else lines.back() += ch;
+    if (ch == '#')
+      lines.emplace_back();
+    else
+      lines.back() += ch;
   }
   return lines;
 }
@@ -110,8 +112,7 @@ void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const A
   const double sx = std::abs(d.xscale) * scale_, sy = std::abs(d.yscale) * scale_;
   const double ox = d.xscale < 0 ? art->w - art->ox : art->ox;
   const double oy = d.yscale < 0 ? art->h - art->oy : art->oy;
-  const SDL_FRect dst{float(x * scale_ - ox * sx), float(y * scale_ - oy * sy), float(art->w * sx),
-                      float(art->h * sy)};
+  const SDL_FRect dst{float(x * scale_ - ox * sx), float(y * scale_ - oy * sy), float(art->w * sx), float(art->h * sy)};
   const SDL_FPoint center{float(ox * sx), float(oy * sy)};
   int flip = SDL_FLIP_NONE;
   if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;

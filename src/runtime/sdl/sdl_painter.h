@@ -28,12 +28,11 @@ class SdlPainter : public Painter {
   bool enabled = true;
 
   void draw_art(const Art* art, int frame, double x, double y, const ArtDraw& d) override;
-  void draw_art_stretched(const Art* art, int frame, double x, double y, double w, double h,
-                          const ArtDraw& d) override;
+  void draw_art_stretched(const Art* art, int frame, double x, double y, double w, double h, const ArtDraw& d) override;
   void fill_rect(const Rect& r, Color c, double alpha) override;
   void draw_text(double x, double y, const std::string& text, const TextDraw& d) override;
-  void draw_text_outlined(double x, double y, const std::string& text, const TextDraw& d, int outline_px,
-                          Color outline, double outline_alpha) override;
+  void draw_text_outlined(double x, double y, const std::string& text, const TextDraw& d, int outline_px, Color outline,
+                          double outline_alpha) override;
   Vec2 text_size(const std::string& text, FontId font) override;
 
   bool preload(const Art* art) override;
@@ -59,7 +58,7 @@ class SdlPainter : public Painter {
   std::map<FontId, FontFile> font_files_;
   void clear_text_cache();
   std::unordered_map<const Art*, Tex> art_tex_, flat_tex_;
-  std::unordered_map<std::string, Tex> text_tex_;     // white text blocks
+  std::unordered_map<std::string, Tex> text_tex_;      // white text blocks
   std::unordered_map<std::string, Tex> outlined_tex_;  // composed outlined texts
 };
 

@@ -124,9 +124,7 @@ int run_window(World& world, const std::string& title) {
             if (ev.button.button == SDL_BUTTON_LEFT)
               world.push_input({InputEvent::Type::release, ev.button.x / s, ev.button.y / s, {}});
             break;
-          case SDL_MOUSEMOTION:
-            world.push_input({InputEvent::Type::move, ev.motion.x / s, ev.motion.y / s, {}});
-            break;
+          case SDL_MOUSEMOTION: world.push_input({InputEvent::Type::move, ev.motion.x / s, ev.motion.y / s, {}}); break;
           case SDL_KEYDOWN:
             // Touch arrives as mouse events (SDL's default), so one path serves both.
             if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
