@@ -117,6 +117,10 @@ Settings parse_settings(std::string_view text, int pagecount) {
 }
 
 std::string set_ini_value(std::string_view text, const std::string& key, const std::string& value) {
+  // Already so: leave the file as it is, so writing a value twice never grows it.
+  const IniValues before = read_ini_values(text);
+  if (auto it = before.find({kSettingsSection, key}); it != before.end() && it->second == value)
+    return std::string(text);
   const std::string entry = key + "=" + value;
   int key_line = -1, section_line = -1;
   const Source parsed = parse(text);
@@ -143,7 +147,7 @@ std::string set_ini_value(std::string_view text, const std::string& key, const s
     for (const std::string& l : lines) out += l + "\n";
     // Only if no other value changed; otherwise a section of our own at the
     // end does it, since the last value read wins.
-    IniValues want = read_ini_values(text);
+    IniValues want = before;
     want[{kSettingsSection, key}] = value;
     if (read_ini_values(out) == want) return out;
   }

@@ -124,6 +124,14 @@ TEST(SettingsFile, EditsAgreeWithTheReaderOnOddTexts) {
       "\xEF\xBB\xBFmusic=1\n",
       "[settings]\nx\ny=1\n",
       "[settings]\nmusic=0\0sound=0\n"s,
+      // Found by the fuzzer: a second write used to append another section.
+      "[settings]c=1&\nse\x00"
+      "\x00"
+      "\n\n\x08"
+      "&e\n\n\xec"
+      "l\rXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n\n\n\n:"
+      "\n\n\x06"
+      "\n\n\n\n\r1\nse\ro"s,
   };
   for (const std::string& text : texts) {
     for (const char* key : {key_music, key_sound, key_menupage}) {
