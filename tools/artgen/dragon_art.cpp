@@ -21,10 +21,6 @@ namespace {
 constexpr int kW = 64, kH = 48, kOx = 32, kOy = 46;
 constexpr double kLw = 1.5;  // outline width, units
 
-struct Pt {
-  double x, y;
-};
-
 double ease(double t) {
   t = std::clamp(t, 0.0, 1.0);
   return t * t * (3 - 2 * t);
@@ -93,36 +89,6 @@ void fill_and_ink(cairo_t* cr, const DragonColors& c, double w = kLw) {
 void body_fill(cairo_t* cr, const DragonColors& c, double hx, double hy, double r, double shade = 0) {
   set_radial2(cr, hx, hy, 0, hx + r * 0.3, hy + r * 0.35, r,
               {{0, mix(c.hi, c.ink, shade)}, {0.45, mix(c.body, c.ink, shade)}, {1, mix(c.dk, c.ink, shade)}});
-}
-
-Pt cubic(Pt a, Pt b, Pt c, Pt d, double t) {
-  const double u = 1 - t;
-  return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
-          u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
-}
-
-// Closed path around a cubic centreline whose width tapers from w0 to w1.
-void tapered(cairo_t* cr, Pt a, Pt b, Pt c, Pt d, double w0, double w1) {
-  const int n = 24;
-  std::vector<Pt> left, right;
-  for (int i = 0; i <= n; ++i) {
-    const double t = double(i) / n;
-    const Pt p = cubic(a, b, c, d, t);
-    const Pt q = cubic(a, b, c, d, std::min(1.0, t + 1e-3));
-    const Pt o = cubic(a, b, c, d, std::max(0.0, t - 1e-3));
-    double tx = q.x - o.x, ty = q.y - o.y;
-    const double len = std::max(1e-9, std::hypot(tx, ty));
-    tx /= len;
-    ty /= len;
-    const double hw = (w0 + (w1 - w0) * t) / 2;
-    left.push_back({p.x - ty * hw, p.y + tx * hw});
-    right.push_back({p.x + ty * hw, p.y - tx * hw});
-  }
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, left[0].x, left[0].y);
-  for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
-  for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->x, it->y);
-  cairo_close_path(cr);
 }
 
 // A thick rounded limb from a to b: ink rim, then the colour.
@@ -414,13 +380,13 @@ void draw_drake(cairo_t* cr, double x, double y, const Pose& p, const DragonColo
   // Tail, or the ghost's wisp.
   if (p.ghost_tail) {
     cairo_new_path(cr);
-    tapered(cr, {-1, -12}, {-2, -2}, {-12, -2 + p.tail * 4}, {-18, -8 - p.tail * 6}, 20, 2);
+    tapered(cr, {-1, -12}, {-2, -2}, {-12, -2 + p.tail * 4}, {-18, -8 - p.tail * 6}, 20, 2, 24);
     set_linear(cr, 0, -16, -16, 0, {{0, c.body}, {1, c.dk}});
     fill_and_ink(cr, c);
   } else {
     const Pt a{-8, -11}, b{-15, -8}, cc{-21, -10 - 6 * p.tail}, d{-24.5, -15 - 9 * p.tail};
     cairo_new_path(cr);
-    tapered(cr, a, b, cc, d, 7.5, 2.5);
+    tapered(cr, a, b, cc, d, 7.5, 2.5, 24);
     set_linear(cr, -24, -16, -8, -8, {{0, c.body}, {1, c.dk}});
     fill_and_ink(cr, c);
     // Spade tip along the last tangent.
@@ -1128,7 +1094,7 @@ void draw_ghost_taken(cairo_t* cr, int f) {
     for (int i = 0; i < 2; ++i) {
       const double s = i ? 1 : -1, y = -rise - 20;
       cairo_new_path(cr);
-      tapered(cr, {s * 13, y + 14}, {s * 16, y}, {s * 10, y - 14}, {s * 4, y - 26}, 3.5, 0.8);
+      tapered(cr, {s * 13, y + 14}, {s * 16, y}, {s * 10, y - 14}, {s * 4, y - 26}, 3.5, 0.8, 24);
       set(cr, hex(0xe8e0ff), 0.75 * a);
       cairo_fill_preserve(cr);
       set(cr, swirl_dk, 0.5 * a);

@@ -13,6 +13,34 @@
 
 namespace artgen {
 
+Pt cubic(Pt a, Pt b, Pt c, Pt d, double t) {
+  const double u = 1 - t;
+  return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+          u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+}
+
+void tapered(cairo_t* cr, Pt a, Pt b, Pt c, Pt d, double w0, double w1, int segments) {
+  std::vector<Pt> left, right;
+  for (int i = 0; i <= segments; ++i) {
+    const double t = double(i) / segments;
+    const Pt p = cubic(a, b, c, d, t);
+    const Pt q = cubic(a, b, c, d, std::min(1.0, t + 1e-3));
+    const Pt o = cubic(a, b, c, d, std::max(0.0, t - 1e-3));
+    double tx = q.x - o.x, ty = q.y - o.y;
+    const double len = std::max(1e-9, std::hypot(tx, ty));  // a curve folded onto a point
+    tx /= len;
+    ty /= len;
+    const double hw = (w0 + (w1 - w0) * t) / 2;
+    left.push_back({p.x - ty * hw, p.y + tx * hw});
+    right.push_back({p.x + ty * hw, p.y - tx * hw});
+  }
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, left[0].x, left[0].y);
+  for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
+  for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+  cairo_close_path(cr);
+}
+
 namespace {
 
 double device_scale(cairo_t* cr) {

@@ -13,6 +13,16 @@
 
 namespace artgen {
 
+struct Pt {
+  double x, y;
+};
+
+// A point on the cubic Bezier curve a-b-c-d at t in 0..1.
+Pt cubic(Pt a, Pt b, Pt c, Pt d, double t);
+// Closed path around a cubic centreline whose width tapers from w0 to w1,
+// traced in `segments` steps.
+void tapered(cairo_t* cr, Pt a, Pt b, Pt c, Pt d, double w0, double w1, int segments = 28);
+
 // A shape appends a path to the context; the same shape can then be filled,
 // stroked, clipped to or shadowed.
 using Shape = std::function<void(cairo_t*)>;
