@@ -26,7 +26,7 @@ rt::Art make_art(const char* name, int w, int h, bool ragged) {
 struct Scene {
   rt::World w;
   Scene(bool ragged) {
-    rt::kinds().add<BenchWall>();
+    w.kinds().add<BenchWall>();
     const rt::Art* block = w.arts().add(make_art("block", 75, 75, ragged));
     const rt::Art* strip = w.arts().add(make_art("strip", 75, 15, ragged));
     const rt::Art* brick = w.arts().add(make_art("brick", 15, 15, ragged));

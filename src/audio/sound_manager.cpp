@@ -1,6 +1,6 @@
 #include "audio/sound_manager.h"
 
-#include "shell/globals.h"
+#include "core/globals.h"
 
 namespace cm {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "audio/sound_types.h"
+#include "core/sound_types.h"
 #include "runtime/world.h"
 
 namespace cm {

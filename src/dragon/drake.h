@@ -6,12 +6,15 @@
 
 #include <string>
 
-#include "audio/sound_types.h"
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
+#include "core/sound_types.h"
+#include "widgets/tool_target.h"
 
 namespace cm {
 
-class obj_drake : public LevelEntity {
+struct DrakeKinds;
+
+class obj_drake : public ToolTarget<> {
  public:
   static constexpr const char* kName = "obj_drake";
 
@@ -23,7 +26,6 @@ class obj_drake : public LevelEntity {
   void on_destroy() override;
   void on_step() override;
   void on_draw(rt::Painter& p) override;
-  void on_press() override;
   void describe(FieldList& f) const override;
 
   // Removes the dragon with a death of this kind (1 to 4), as a trap does.
@@ -60,6 +62,12 @@ class obj_drake : public LevelEntity {
   double var_clickarea_w = kClickW, var_clickarea_h = kClickH;
   SoundHandle var_snd_jump, var_snd_frozen_free, var_snd_loop_slow, var_snd_loop_fast;
 
+ protected:
+  // The tools on a dragon (drake_tools.cpp).
+  bool accepts(int tool) const override;
+  void apply(int tool) override;
+  std::optional<rt::Vec2> feedback_at() const override;
+
  private:
   // One step's parts, in their order; each returns false when the dragon is gone.
   bool exit_and_traps();
@@ -68,6 +76,7 @@ class obj_drake : public LevelEntity {
   void jump_step(double& speed);
   bool floor_step(double& speed, bool& standing);
   void stand(rt::KindId kind, bool box);
+  bool walk(double speed, bool standing);  // false when stuck for good
   void fall(double& speed);
   void floor_sounds(bool standing);
   void show_moving_art();
@@ -80,11 +89,12 @@ class obj_drake : public LevelEntity {
     const rt::Art *walk, *run, *fall, *jump, *frozen, *partfrozen;
   };
   Arts arts_{};
+  DrakeKinds* kinds_ = nullptr;  // the world's, refreshed at each step
   double room_h_ = 768;
   double px_ = 0, py_ = 0;  // the position while a step works on it
 };
 
 // The dragon's kinds, its effects and the tool feedback it shows.
-void register_drake_kinds();
+void register_drake_kinds(rt::Kinds& k);
 
 }  // namespace cm

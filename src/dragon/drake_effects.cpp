@@ -2,7 +2,8 @@
 
 #include "audio/sound_manager.h"
 #include "dragon/drake.h"
-#include "hud/text_outline.h"
+#include "dragon/drake_ties.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 
@@ -48,49 +49,41 @@ void obj_effects_xplosion1::on_create() {
   set_collidable(true);
 }
 
-void DyingAnimation::on_create() {
-  set_art(art_name());
+void obj_drake_dying::on_create() {
+  set_art(row_.art);
   set_collidable(false);
   depth = depth::normal - 1;
   set_frame(0);
-  play_sound(world(), sound(), 0);
+  play_sound(world(), row_.sound, 0);
 }
 
-void DyingAnimation::set_dir(int dir) {
+void obj_drake_dying::set_dir(int dir) {
   var_dir = dir;
   set_scale(dir == 2 ? -1 : 1, 1);
 }
 
-void DyingAnimation::on_step() {
+void obj_drake_dying::on_step() {
   if (g().pause) return;
   if (++var_step >= length()) return destroy();
   set_frame(var_step);
 }
 
-DyingAnimation* spawn_dying_animation(rt::World& w, int dieani, double x, double y, int dir) {
-  DyingAnimation* d = nullptr;
-  switch (dieani) {
-    case 2: d = w.create<obj_drake_dying2>(x, y); break;
-    case 3: d = w.create<obj_drake_dying1>(x, y); break;
-    case 4: d = w.create<obj_drake_dying4>(x, y); break;
-    default: d = w.create<obj_drake_dying3>(x, y); break;
-  }
+obj_drake_dying* spawn_dying_animation(rt::World& w, int dieani, double x, double y, int dir) {
+  const size_t row = dieani >= death_cut && dieani <= death_crushed ? size_t(dieani - 1) : 0;
+  auto* d = static_cast<obj_drake_dying*>(w.create(w.kinds().id(kDying[row].kind), x, y));
   d->set_dir(dir);
   return d;
 }
 
-void register_drake_effect_kinds() {
-  auto& k = rt::kinds();
+void register_drake_effect_kinds(rt::Kinds& k) {
   k.add<obj_shield>();
   k.add<obj_drake_shadow>();
   k.add<obj_icecrush>();
   k.add<obj_landing>();
   k.add<obj_effects_smoke1>();
-  k.add<obj_effects_xplosion1>();
-  k.add<obj_drake_dying1>();
-  k.add<obj_drake_dying2>();
-  k.add<obj_drake_dying3>();
-  k.add<obj_drake_dying4>();
+  k.add<obj_effects_xplosion1>("", {kDrakeBlast});
+  for (const obj_drake_dying::Row& row : kDying)
+    k.add(row.kind, [&row] { return std::make_unique<obj_drake_dying>(row); }, "", {kDrakeDying});
 }
 
 }  // namespace cm

@@ -3,8 +3,8 @@
 // harms) and the four dying animations.
 #pragma once
 
-#include "audio/sound_types.h"
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
+#include "core/sound_types.h"
 
 namespace cm {
 
@@ -89,70 +89,42 @@ class obj_effects_xplosion1 : public TimedEffect {
 };
 
 // A dragon's death: frame 0 at once, then one frame per unpaused step until
-// the length is reached. The level outcome waits for it.
-class DyingAnimation : public LevelEntity {
+// the length is reached. The level outcome waits for it. The four kinds
+// differ only in their row of kDying.
+class obj_drake_dying : public LevelEntity {
  public:
+  struct Row {
+    const char* kind;
+    const char* art;
+    int length;  // steps
+    Snd sound;
+  };
+  explicit obj_drake_dying(const Row& row) : row_(row) {}
   void describe(FieldList& f) const override { f.add("var_dir", var_dir), f.add("var_step", var_step); }
   void on_create() override;
   void on_step() override;
   void set_dir(int dir);
+  int length() const { return row_.length; }
   int var_dir = 1;
   int var_step = 0;
-  virtual int length() const = 0;
 
- protected:
-  virtual const char* art_name() const = 0;
-  virtual Snd sound() const = 0;
+ private:
+  const Row& row_;
 };
 
-// Taken by a ghost (death kind 3).
-class obj_drake_dying1 : public DyingAnimation {
- public:
-  static constexpr const char* kName = "obj_drake_dying1";
-  int length() const override { return 40; }
-
- protected:
-  const char* art_name() const override { return "spr_drake_dying1"; }
-  Snd sound() const override { return Snd::death3; }
+// By death kind; any other kind dies as one cut (kind 1).
+inline constexpr obj_drake_dying::Row kDying[] = {
+    {"obj_drake_dying3", "spr_drake_dying3", 33, Snd::death1},  // cut: blades, spikes, spears, doors, stuck
+    {"obj_drake_dying2", "spr_drake_dying2", 37, Snd::death2},  // explosion
+    {"obj_drake_dying1", "spr_drake_dying1", 40, Snd::death3},  // ghost
+    {"obj_drake_dying4", "spr_drake_dying4", 14, Snd::death4},  // drop weight
 };
+// The group every dying animation joins.
+inline constexpr const char* kDrakeDying = "drake_dying";
 
-// Burnt by an explosion (death kind 2).
-class obj_drake_dying2 : public DyingAnimation {
- public:
-  static constexpr const char* kName = "obj_drake_dying2";
-  int length() const override { return 37; }
+// The dying animation of a death kind, at (x, y) facing `dir`.
+obj_drake_dying* spawn_dying_animation(rt::World& w, int dieani, double x, double y, int dir);
 
- protected:
-  const char* art_name() const override { return "spr_drake_dying2"; }
-  Snd sound() const override { return Snd::death2; }
-};
-
-// Sliced by blades, spikes, spears, a door or being stuck (death kind 1).
-class obj_drake_dying3 : public DyingAnimation {
- public:
-  static constexpr const char* kName = "obj_drake_dying3";
-  int length() const override { return 33; }
-
- protected:
-  const char* art_name() const override { return "spr_drake_dying3"; }
-  Snd sound() const override { return Snd::death1; }
-};
-
-// Crushed by a drop weight (death kind 4).
-class obj_drake_dying4 : public DyingAnimation {
- public:
-  static constexpr const char* kName = "obj_drake_dying4";
-  int length() const override { return 14; }
-
- protected:
-  const char* art_name() const override { return "spr_drake_dying4"; }
-  Snd sound() const override { return Snd::death4; }
-};
-
-// The dying animation of a death kind (any kind but 2, 3 and 4 is sliced),
-// at (x, y) facing `dir`.
-DyingAnimation* spawn_dying_animation(rt::World& w, int dieani, double x, double y, int dir);
-
-void register_drake_effect_kinds();
+void register_drake_effect_kinds(rt::Kinds& k);
 
 }  // namespace cm

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
-#include "hud/clickarea.h"
-#include "hud/tool_use.h"
+#include "dragon/drake_ties.h"
 #include "level/level_room.h"
-#include "tutorial/highlight.h"
+#include "widgets/clickarea.h"
+#include "widgets/highlight.h"
 
 namespace cm {
 
@@ -48,9 +48,7 @@ void BreakableWall::on_draw(rt::Painter& p) {
   draw_self(p);
 }
 
-void BreakableWall::on_press() {
-  if (!tool_ready(g(), tool_pickaxe)) return;
-  take_tool(g(), tool_pickaxe);
+void BreakableWall::apply(int) {
   crumble();
   destroy();
 }
@@ -105,8 +103,8 @@ void obj_blocktool::on_step() {
     if (++var_destroy_wait > 8) destroy();
     return;
   }
-  const rt::KindId blast = rt::kinds().id("obj_effects_xplosion1");
-  if (blast < 0 || world().count(blast) == 0) return;
+  const rt::KindId blast = world().kinds().id(kDrakeBlast);
+  if (world().count(blast) == 0) return;
   const rt::Rect area{x() - 30, y() - 13, x() + 30, y() + 13};
   if (!world().collide_rect(blast, area, true)) return;
   if (g().gamestep <= var_lastdamage + 12) return;
@@ -126,9 +124,7 @@ void obj_blocktool::on_draw(rt::Painter& p) {
   draw_self(p);
 }
 
-void obj_blocktool::on_press() {
-  if (!tool_ready(g(), tool_pickaxe)) return;
-  take_tool(g(), tool_pickaxe);
+void obj_blocktool::apply(int) {
   destroy();
   play_sound(world(), Snd::box_break, 0);
 }
@@ -205,34 +201,40 @@ void obj_spawn2::on_create() {
 
 // --- Registration ------------------------------------------------------------
 
-void register_terrain_kinds() {
-  auto& k = rt::kinds();
-  const std::string F = kTerrainFloor, W = kTerrainWall, C = kTerrainCeiling, X = kFireballObstacle;
+void register_terrain_kinds(rt::Kinds& k) {
+  const std::string W = kTerrainWall, C = kTerrainCeiling, X = kFireballObstacle;
+  // A floor of its place in the floor order, plus other groups.
+  auto floor = [](Floor f, std::vector<std::string> more) {
+    std::vector<std::string> g = floor_groups(f);
+    g.insert(g.end(), more.begin(), more.end());
+    return g;
+  };
   auto piece = [&](const char* name, std::vector<std::string> groups) {
     k.add(
         name, [] { return std::make_unique<TerrainPiece>(); }, "", groups);
   };
   auto look = [&](const char* name) { k.add(name, [] { return std::make_unique<TerrainLook>(); }); };
-  for (const char* style : {"obj_wall", "obj_nwall"}) {
-    const std::string s = style;
-    piece((s).c_str(), {F, W, C, X});
-    piece((s + "_slowdown").c_str(), {F, W, C, X});
-    piece((s + "_speedup").c_str(), {F, W, C, X});
-    look((s + "_nofloor").c_str());
-  }
+  piece("obj_wall", floor(Floor::wall, {W, C, X}));
+  piece("obj_wall_slowdown", floor(Floor::wall_slowdown, {W, C, X}));
+  piece("obj_wall_speedup", floor(Floor::wall_speedup, {W, C, X}));
+  piece("obj_nwall", floor(Floor::nwall, {W, C, X}));
+  piece("obj_nwall_slowdown", floor(Floor::nwall_slowdown, {W, C, X}));
+  piece("obj_nwall_speedup", floor(Floor::nwall_speedup, {W, C, X}));
+  look("obj_wall_nofloor");
+  look("obj_nwall_nofloor");
   look("obj_wall_blackfillup");
-  piece("obj_wall_h5", {F, C, X});
+  piece("obj_wall_h5", floor(Floor::h5, {C, X}));
   piece("obj_wall_v5", {W, C, X});
-  piece("obj_wall_brick", {F, W, C, X});
-  k.add<obj_wall_breakable>("", {F, X});
-  k.add<obj_vwall_breakable>("", {F, W, X});
+  piece("obj_wall_brick", floor(Floor::brick, {W, C, X}));
+  k.add<obj_wall_breakable>("", floor(Floor::wall_breakable, {X}));
+  k.add<obj_vwall_breakable>("", floor(Floor::vwall_breakable, {W, X}));
   k.add<obj_wall_breakable_broken>();
   k.add<obj_vwall_breakable_broken>();
-  k.add<obj_blocktool>("", {F, W, X});
+  k.add<obj_blocktool>("", floor(Floor::box, {W, X}));
   k.add<obj_blocktool_crush>();
   for (const char* tube : {"obj_tube_top", "obj_tube_mid", "obj_tube_bot"}) look(tube);
-  k.add<obj_exit>("", {F, W, C});
-  k.add<obj_noble_exit>("", {F, W, C});
+  k.add<obj_exit>("", floor(Floor::exit, {W, C}));
+  k.add<obj_noble_exit>("", floor(Floor::noble_exit, {W, C}));
   k.add<obj_exit_front>();
   k.add<obj_noble_exit_front>();
   k.add<obj_spawn>();

@@ -2,7 +2,8 @@
 // walls, boxes, tubes, exits and spawn points.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
+#include "widgets/tool_target.h"
 
 namespace cm {
 
@@ -26,16 +27,17 @@ class TerrainLook : public TerrainPiece {
 };
 
 // A wall piece the pickaxe breaks; it leaves crumbling remains behind.
-class BreakableWall : public TerrainPiece {
+class BreakableWall : public ToolTarget<TerrainPiece> {
  public:
   void describe(FieldList& f) const override { f.add("var_clickarea", var_clickarea); }
   void on_create() override;
   void on_destroy() override;
   void on_draw(rt::Painter& p) override;
-  void on_press() override;
   rt::Handle var_clickarea;
 
  protected:
+  bool accepts(int tool) const override { return tool == tool_pickaxe; }
+  void apply(int tool) override;
   virtual rt::Vec2 clickarea_size() const = 0;
   virtual void crumble() = 0;  // the remains and the sound
   virtual bool sparkles() const = 0;
@@ -86,7 +88,7 @@ class obj_vwall_breakable_broken : public Remains {
 
 // The box: a floor and a wall the player places; explosions crack it, three
 // hits or the pickaxe break it.
-class obj_blocktool : public LevelEntity {
+class obj_blocktool : public ToolTarget<> {
  public:
   static constexpr const char* kName = "obj_blocktool";
   void describe(FieldList& f) const override {
@@ -96,12 +98,15 @@ class obj_blocktool : public LevelEntity {
   void on_create() override;
   void on_step() override;
   void on_draw(rt::Painter& p) override;
-  void on_press() override;
   void on_destroy() override;
   int var_damage = 0;
   int var_lastdamage = 0;
   bool var_destroy = false;
   int var_destroy_wait = 0;
+
+ protected:
+  bool accepts(int tool) const override { return tool == tool_pickaxe; }
+  void apply(int tool) override;
 };
 
 class obj_blocktool_crush : public Remains {
@@ -170,6 +175,6 @@ class obj_spawn2 : public TerrainPiece {
 };
 
 // Registers every terrain kind with its groups and level tokens.
-void register_terrain_kinds();
+void register_terrain_kinds(rt::Kinds& k);
 
 }  // namespace cm

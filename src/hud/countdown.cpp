@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
-#include "hud/dim_overlay.h"
 #include "hud/hud_layout.h"
-#include "hud/text_outline.h"
+#include "widgets/dim_overlay.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 

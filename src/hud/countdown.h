@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "audio/sound_manager.h"
-#include "hud/dim_overlay.h"
 #include "hud/pause_hold.h"
-#include "hud/text_outline.h"
+#include "widgets/dim_overlay.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 

@@ -5,7 +5,7 @@
 
 #include "audio/sound_manager.h"
 #include "hud/hud_layout.h"
-#include "hud/text_outline.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 
@@ -86,8 +86,7 @@ void obj_coinstatus::on_draw(rt::Painter& p) {
 
 void obj_hud_deco::on_create() { hud_piece(*this, "spr_hud_deco"); }
 
-void register_status_kinds() {
-  auto& k = rt::kinds();
+void register_status_kinds(rt::Kinds& k) {
   k.add<obj_lvlstatus>();
   k.add<obj_lvlstatus_progress>();
   k.add<obj_lvlstatus_beam>();

@@ -2,7 +2,7 @@
 // and the decoration at the bottom.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 
@@ -63,6 +63,6 @@ class obj_hud_deco : public GameEntity {
 // Filled fraction for `rescued` dragons: rescued / thresholds[3], at most 1.
 double bar_fraction(const Globals& g, int rescued);
 
-void register_status_kinds();
+void register_status_kinds(rt::Kinds& k);
 
 }  // namespace cm

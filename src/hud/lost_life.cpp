@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "hud/text_outline.h"
-#include "shell/screens.h"
+#include "core/screen_names.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 

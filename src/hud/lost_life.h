@@ -2,7 +2,7 @@
 // when it has faded the game goes to the level map.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "audio/sound_manager.h"
+#include "dragon/drake.h"
 #include "dragon/terrain.h"
 #include "hud/countdown.h"
-#include "hud/dim_overlay.h"
 #include "hud/hud_clock.h"
 #include "hud/hud_layout.h"
 #include "hud/hud_status.h"
@@ -13,6 +13,8 @@
 #include "hud/pause_hold.h"
 #include "hud/tool_bar.h"
 #include "level/level_clock.h"
+#include "widgets/dim_overlay.h"
+#include "widgets/tool_target.h"
 
 namespace cm {
 
@@ -25,8 +27,7 @@ constexpr double kSpawnClear = 24;    // half the square kept free round a spawn
 constexpr double kDrakeLine = 16;     // half the dragon test line
 
 bool any_hit(rt::World& w, const char* kind, const rt::Rect& r) {
-  const rt::KindId k = rt::kinds().id(kind);
-  return k >= 0 && w.collide_rect(k, r, true);
+  return w.collide_rect(w.kinds().id(kind), r, true) != nullptr;
 }
 
 }  // namespace
@@ -38,11 +39,10 @@ rt::Vec2 box_cell(double px, double py) {
 
 bool box_place_valid(rt::World& w, double bx, double by) {
   if (w.collide_point<obj_blocktool>(bx, by, true)) return false;
-  const rt::KindId drake = rt::kinds().id("obj_drake");
-  if (drake >= 0 && w.collide_segment(drake, {bx, by - kDrakeLine}, {bx, by + kDrakeLine}, true)) return false;
+  if (w.collide_segment<obj_drake>({bx, by - kDrakeLine}, {bx, by + kDrakeLine}, true)) return false;
   if (bx <= kLeftWall || bx >= w.room_w() - kHudColumnW) return false;
-  const rt::KindId lesson = rt::kinds().id("obj_tutorial_drake");
-  if (lesson >= 0 && w.count(lesson) > 0 && by > kLessonBandY) return false;
+  if (Globals& g = *static_cast<Globals*>(w.user); !g.lvl_settings.lvl_tutorial.empty() && by > kLessonBandY)
+    return false;
   const rt::Rect square{bx - kSpawnClear, by - kSpawnClear, bx + kSpawnClear, by + kSpawnClear};
   return !any_hit(w, "obj_spawn", square) && !any_hit(w, "obj_spawn2", square);
 }
@@ -86,7 +86,7 @@ bool obj_stats::aim(double px, double py) {
 
 void obj_stats::on_global_press() {
   const Globals& gl = g();
-  if (gl.pause || gl.toolused || gl.activetool != tool_box || gl.tools[tool_box] <= 0) return;
+  if (!tool_ready(gl, tool_box)) return;
   var_blockpreview = true;
   aim(world().pointer().x, world().pointer().y);
 }
@@ -102,8 +102,7 @@ void obj_stats::on_global_release() {
   const rt::Vec2 at = world().pointer();
   // Judged where the pointer is let go, not where the last frame saw it.
   if (gl.activetool == tool_box && gl.tools[tool_box] > 0 && aim(at.x, at.y)) {
-    gl.tools[tool_box] -= 1;
-    gl.toolused = true;
+    take_tool(gl, tool_box);
     world().create<obj_blocktool>(var_showblock_x, var_showblock_y);
     play_sound(world(), Snd::box_placed, 0);
   }
@@ -131,16 +130,15 @@ void obj_stats::on_draw(rt::Painter& p) {
   p.draw_art(box, 0, var_showblock_x, var_showblock_y, d);
 }
 
-void register_hud_kinds() {
-  auto& k = rt::kinds();
+void register_hud_kinds(rt::Kinds& k) {
   k.add<obj_stats>();
   k.add<obj_pausemenu_black>();
   k.add<obj_timer>();
   k.add<obj_startcountdown>();
   k.add<obj_lost_life>();
-  register_tool_bar_kinds();
-  register_status_kinds();
-  register_pause_kinds();
+  register_tool_bar_kinds(k);
+  register_status_kinds(k);
+  register_pause_kinds(k);
 }
 
 }  // namespace cm

@@ -3,7 +3,7 @@
 // paused or not), places boxes, and pauses the level for a store event.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 
@@ -38,6 +38,6 @@ rt::Vec2 box_cell(double px, double py);
 bool box_place_valid(rt::World& w, double bx, double by);
 
 // Every kind of the HUD, the tool bar and the pause.
-void register_hud_kinds();
+void register_hud_kinds(rt::Kinds& k);
 
 }  // namespace cm

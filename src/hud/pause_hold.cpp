@@ -1,8 +1,8 @@
 #include "hud/pause_hold.h"
 
 #include "audio/sound_manager.h"
-#include "hud/dim_overlay.h"
-#include "hud/text_outline.h"
+#include "widgets/dim_overlay.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 
@@ -61,9 +61,9 @@ void open_pause_menu(rt::World& w) {
   w.create<obj_pausehold>(0, 0);
 }
 
-void register_pause_kinds() {
-  rt::kinds().add<obj_pausehold>();
-  rt::kinds().add<obj_pausehold_continue>();
+void register_pause_kinds(rt::Kinds& k) {
+  k.add<obj_pausehold>();
+  k.add<obj_pausehold_continue>();
 }
 
 }  // namespace cm

@@ -4,8 +4,8 @@
 // the pause is a title and a Continue button over the dim overlay.
 #pragma once
 
-#include "hud/push_button.h"
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
+#include "widgets/push_button.h"
 
 namespace cm {
 
@@ -38,6 +38,6 @@ class obj_pausehold_continue : public PushButton {
 // Opens the pause over the level; the caller sets `pause`.
 void open_pause_menu(rt::World& w);
 
-void register_pause_kinds();
+void register_pause_kinds(rt::Kinds& k);
 
 }  // namespace cm

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "hud/dim_overlay.h"
 #include "hud/hud_layout.h"
-#include "hud/text_outline.h"
+#include "widgets/dim_overlay.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 
@@ -133,11 +133,11 @@ void open_tool_shop(rt::World&, int) {
   // The tool shop opens here on the given tool once it is part of the game.
 }
 
-bool tool_shop_open(const rt::World& w) { return w.count(rt::kinds().id("obj_shop")) > 0; }
+bool tool_shop_open(const rt::World&) { return false; }  // until open_tool_shop opens one
 
-void register_tool_bar_kinds() {
-  rt::kinds().add<obj_tool>();
-  rt::kinds().add<obj_tools_amount>();
+void register_tool_bar_kinds(rt::Kinds& k) {
+  k.add<obj_tool>();
+  k.add<obj_tools_amount>();
 }
 
 }  // namespace cm

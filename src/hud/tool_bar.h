@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 
@@ -57,6 +57,6 @@ std::optional<rt::Vec2> tool_button_centre(const rt::World& w, int n);
 void open_tool_shop(rt::World& w, int tool);
 bool tool_shop_open(const rt::World& w);
 
-void register_tool_bar_kinds();
+void register_tool_bar_kinds(rt::Kinds& k);
 
 }  // namespace cm

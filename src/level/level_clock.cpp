@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/screen_names.h"
+#include "level/level_links.h"
 #include "persistence/save_file.h"
-#include "shell/screens.h"
 
 namespace cm {
 
@@ -54,7 +55,7 @@ void check4dragonspawn(rt::World& w, Globals& g) {
     g.spawn_point.clear();
     g.use_spawn = 0;
     for (const char* kind : {"obj_spawn", "obj_spawn2"})
-      for (rt::Entity* e : w.all(rt::kinds().id(kind))) {
+      for (rt::Entity* e : w.all(w.kinds().id(kind))) {
         g.spawn_point.push_back(e->handle());
         ++g.spawn_points;
       }
@@ -75,7 +76,7 @@ void check4dragonspawn(rt::World& w, Globals& g) {
   const bool second_design = point->kind_name() == "obj_spawn2";
   const double x = point->x() + (second_design ? 28 : -15);
   const double y = point->y() + (second_design ? 25 : 50);
-  if (!w.create("obj_drake", x, y) && w.warn) w.warn("obj_drake: no such kind yet, dragon not created");
+  w.create("obj_drake", x, y);
 }
 
 int stars_for(const Globals& g, int rescued) {
@@ -84,29 +85,30 @@ int stars_for(const Globals& g, int rescued) {
   return stars;
 }
 
-static void open_dialog(rt::World& w, Globals& g, const char* kind, Outcome outcome) {
-  if (w.count(rt::kinds().id(kind)) > 0) return;
+// The dialog of an outcome opens once: until it lets the attempt go on, the
+// outcome stays decided.
+static void decide(rt::World& w, Globals& g, Outcome outcome) {
+  if (g.outcome == outcome) return;
   g.outcome = outcome;
-  w.create(kind, 0, 0);
+  if (auto& open = level_links(w).open_end_dialog) open(w, g, outcome);
 }
 
 void check_winloose(rt::World& w, Globals& g) {
   const int stars = stars_for(g, g.rescued);
   if (g.maxstep <= g.gamestep) {
     if (stars > 0)
-      open_dialog(w, g, "obj_win", Outcome::win);
+      decide(w, g, Outcome::win);
     else
-      open_dialog(w, g, "obj_notime", Outcome::notime);
+      decide(w, g, Outcome::notime);
     return;
   }
-  if (w.count(rt::kinds().id("obj_drake")) > 0 || g.tools[tool_dragons] >= 1) return;
-  for (const char* dying : {"obj_drake_dying1", "obj_drake_dying2", "obj_drake_dying3", "obj_drake_dying4"})
-    if (w.count(rt::kinds().id(dying)) > 0) return;
+  if (w.count(w.kinds().id("obj_drake")) > 0 || g.tools[tool_dragons] >= 1) return;
+  if (w.count(w.kinds().id("drake_dying")) > 0) return;  // the dying animations
   g.pause = true;
   if (stars > 0)
-    open_dialog(w, g, "obj_win", Outcome::win);
+    decide(w, g, Outcome::win);
   else
-    open_dialog(w, g, "obj_ood", Outcome::ood);
+    decide(w, g, Outcome::ood);
 }
 
 int get_lvl_status(const Globals& g, int n) {

@@ -1,8 +1,8 @@
 // Starting an attempt, the level clock, spawning and the outcome.
 #pragma once
 
+#include "core/globals.h"
 #include "runtime/world.h"
-#include "shell/globals.h"
 
 namespace cm {
 

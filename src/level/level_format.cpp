@@ -76,7 +76,7 @@ const char* kParamNames[26] = {"time",
 
 }  // namespace
 
-LevelSettings level_settings(std::string_view text, int selected_lvl) {
+LevelSettings level_settings(std::string_view text, int selected_lvl, const rt::Kinds& kinds) {
   LevelSettings s;
   const auto lines = string_split(string_trim(text), '\n');
   if (lines.size() >= 3) {
@@ -109,7 +109,7 @@ LevelSettings level_settings(std::string_view text, int selected_lvl) {
     s.lvl_room_setup.push_back(std::move(row));
   }
   const std::string tutorial = "obj_tutorial" + std::to_string(selected_lvl);
-  if (rt::kinds().id(tutorial) >= 0) s.lvl_tutorial = tutorial;
+  if (kinds.has(tutorial)) s.lvl_tutorial = tutorial;  // levels without a lesson have no such kind
   return s;
 }
 

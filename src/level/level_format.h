@@ -7,39 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/level_settings.h"
+#include "runtime/kinds.h"
+
 namespace cm {
-
-// One object line: token, position of the art's top-left corner in
-// play-field units, and the optional fourth field.
-struct LevelRow {
-  std::string token;
-  double x = 0, y = 0;
-  std::optional<double> special;  // only where the line has exactly four fields
-};
-
-// The parsed definition, one field per slot.
-struct LevelSettings {
-  std::vector<LevelRow> lvl_room_setup;  // slot 0, definition order
-  int lvl_time = 0;                      // 1: seconds
-  double lvl_spawnspeed = 0;             // 3: seconds between dragons
-  std::array<int, 4> lvl_stars{};        // 4: [1..3] dragons for 1, 2, 3 stars
-  std::array<int, 9> t_free{};           // 5: [1..8] tool set without booster
-  std::array<int, 9> t_coin{};           // 6: [1..8] tool set with booster
-  int t_coin_price = 0;                  // 7: 0 = no booster
-  int lvl_timeReBuy = 0;                 // 8: seconds added by buying time
-  int lvl_rebuyprice = 0;                // 9: coins for the tool set again
-  std::string lvl_tutorial;              // 10: tutorial kind, empty for none
-  int lvl_needstars = 0;                 // 11
-  int lvl_music = 1;                     // 12: 1..4
-};
 
 // Pieces between delimiters: n delimiters give n + 1 pieces.
 std::vector<std::string> string_split(std::string_view text, char delimiter);
 // Without leading and trailing line feeds and spaces (nothing else).
 std::string string_trim(std::string_view text);
 
-// Parses a trusted definition. Reads `selected_lvl` for the tutorial slot.
-LevelSettings level_settings(std::string_view text, int selected_lvl);
+// Parses a trusted definition. The lesson slot names the kind obj_tutorialN
+// of the selected level when `kinds` has one.
+LevelSettings level_settings(std::string_view text, int selected_lvl, const rt::Kinds& kinds);
 
 // Checks an untrusted definition (a level file given on the command line).
 // Returns an empty string when it is sound, else "line N, field F: why".

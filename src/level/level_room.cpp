@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "hud/obj_stats.h"
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 
@@ -87,16 +86,16 @@ class obj_game_room_assets : public GameEntity {
   const rt::Art* panel_ = nullptr;
 };
 
-void register_level_kinds() {
-  rt::kinds().add<obj_bg_lvl>();
-  rt::kinds().add<obj_game_room_assets>();
+void register_level_kinds(rt::Kinds& k) {
+  k.add<obj_bg_lvl>();
+  k.add<obj_game_room_assets>();
 }
 
 void enter_lvl(rt::World& w) {
   Globals& g = *static_cast<Globals*>(w.user);
   w.create<obj_bg_lvl>(0, 0);
   w.create<obj_game_room_assets>(0, 0);
-  w.create<obj_stats>(2.0 * g.room_xoffset / g.U, 0);
+  w.create("obj_stats", 2.0 * g.room_xoffset / g.U, 0);  // the HUD: a subsystem above the level
 
   const double ox = g.room_xoffset / g.U;
   const auto& rows = g.lvl_settings.lvl_room_setup;
@@ -109,11 +108,13 @@ void enter_lvl(rt::World& w) {
       variant = &v->second;
       kind = variant->kind;
     }
-    rt::Entity* e = w.create(kind, ox + row.x, row.y);
-    if (!e) {
-      if (w.warn) w.warn(row.token + ": no such kind yet, row skipped");
+    const rt::KindId id = w.kinds().find(kind);
+    if (id < 0 || w.kinds().is_group(id)) {
+      if (w.warn) w.warn(row.token + ": no such kind, row skipped");
       continue;
     }
+    rt::Entity* e = w.create(id, ox + row.x, row.y);
+    if (!e) continue;
     if (variant && variant->configure) variant->configure(*e);
     if (special != 0)
       if (auto s = specials().find(kind); s != specials().end()) s->second(*e, special);

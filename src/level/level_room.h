@@ -20,6 +20,6 @@ void enter_lvl(rt::World& w);
 
 class obj_bg_lvl;
 class obj_game_room_assets;
-void register_level_kinds();
+void register_level_kinds(rt::Kinds& k);
 
 }  // namespace cm

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/game_entity.h"
 #include "level/level_format.h"
-#include "shell/game_entity.h"
 
 namespace cm {
 
@@ -42,7 +42,7 @@ void trace_level_frame(const rt::World& w, const Globals& g, const std::vector<s
   for (rt::Entity* e : w.all()) {
     if (!all) {
       bool wanted = false;
-      for (const std::string& k : kinds) wanted = wanted || w.is_kind(e, rt::kinds().id(k));
+      for (const std::string& k : kinds) wanted = wanted || w.is_kind(e, w.kinds().id(k));
       if (!wanted) continue;
     }
     out << "{\"f\":" << w.frame_count() << ",\"gamestep\":" << g.gamestep << ",\"kind\":\"" << e->kind_name()

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "runtime/world.h"
-#include "shell/globals.h"
 
 namespace cm {
 

@@ -2,6 +2,7 @@
 
 #include "level/level_clock.h"
 #include "level/level_format.h"
+#include "level/level_links.h"
 
 namespace cm {
 
@@ -13,13 +14,13 @@ void load_level(rt::World& w, Globals& g, int n) {
     return;
   }
   g.selected_lvl_markup = std::string(*text);
-  w.create("obj_lvlselect", 0, 0);
+  if (auto& open = level_links(w).open_start_dialog) open(w, g);
 }
 
 void start_level_text(rt::World& w, Globals& g, int n, const std::string& text) {
   g.selected_lvl = n;
   g.selected_lvl_markup = text;
-  g.lvl_settings = level_settings(text, n);
+  g.lvl_settings = level_settings(text, n, w.kinds());
   start_lvl(w, g);
 }
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/globals.h"
 #include "runtime/world.h"
-#include "shell/globals.h"
 
 namespace cm {
 

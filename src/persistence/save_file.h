@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "core/globals.h"
 #include "runtime/platform.h"
-#include "shell/globals.h"
 
 namespace rt {
 class World;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/globals.h"
 #include "runtime/platform.h"
-#include "shell/globals.h"
 
 namespace cm {
 

@@ -6,12 +6,6 @@
 
 namespace cm {
 
-const std::string& TextTable::text(int key) const {
-  static const std::string kEmpty;
-  auto it = texts_.find(key);
-  return it == texts_.end() ? kEmpty : it->second;
-}
-
 TextTable parse_text_table(std::string language, std::string_view src, std::string* error) {
   std::map<int, std::string> texts;
   int lineno = 0;

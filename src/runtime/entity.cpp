@@ -7,7 +7,7 @@
 
 namespace rt {
 
-const std::string& Entity::kind_name() const { return kinds().name(kind_); }
+const std::string& Entity::kind_name() const { return world_->kinds().name(kind_); }
 
 void Entity::destroy() {
   if (world_) world_->destroy(this);

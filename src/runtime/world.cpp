@@ -74,11 +74,11 @@ Entity* World::adopt(std::unique_ptr<Entity> e, KindId kind, double x, double y)
   raw->dirty_ = true;
   pending_.push_back(index);
   order_.push_back(index);
-  if (by_kind_.size() < size_t(kinds().size())) {
-    by_kind_.resize(size_t(kinds().size()));
-    live_by_kind_.resize(size_t(kinds().size()), 0);
+  if (by_kind_.size() < size_t(kinds_.size())) {
+    by_kind_.resize(size_t(kinds_.size()));
+    live_by_kind_.resize(size_t(kinds_.size()), 0);
   }
-  for (KindId k : kinds().lineage(kind)) {
+  for (KindId k : kinds_.lineage(kind)) {
     by_kind_[size_t(k)].push_back(index);
     ++live_by_kind_[size_t(k)];
   }
@@ -86,15 +86,16 @@ Entity* World::adopt(std::unique_ptr<Entity> e, KindId kind, double x, double y)
   return raw->alive_ ? raw : nullptr;
 }
 
-Entity* World::create(const std::string& kind, double x, double y) {
-  const KindId id = kinds().id(kind);
-  return id < 0 ? nullptr : adopt(kinds().make(id), id, x, y);
+Entity* World::create(KindId kind, double x, double y) {
+  auto e = kinds_.make(kind);
+  if (!e) throw std::logic_error("cannot create kind: " + kinds_.name(kind));
+  return adopt(std::move(e), kind, x, y);
 }
 
 void World::destroy(Entity* e) {
   if (!e || !e->alive_ || e->world_ != this) return;
   e->alive_ = false;
-  for (KindId k : kinds().lineage(e->kind_)) --live_by_kind_[size_t(k)];
+  for (KindId k : kinds_.lineage(e->kind_)) --live_by_kind_[size_t(k)];
   grid_remove(e);
   dead_.push_back(e->handle_.index);
   e->on_destroy();
@@ -109,7 +110,7 @@ Entity* World::get(Handle h) const {
 
 bool World::is_kind(const Entity* e, KindId k) const {
   if (!e || k < 0) return false;
-  const auto& line = kinds().lineage(e->kind_);
+  const auto& line = kinds_.lineage(e->kind_);
   return std::find(line.begin(), line.end(), k) != line.end();
 }
 

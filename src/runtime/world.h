@@ -66,12 +66,28 @@ class World {
   double room_h() const { return screen_h_px() / scale_; }
   uint64_t frame_count() const { return frames_; }
 
+  // --- Kinds -------------------------------------------------------------
+  Kinds& kinds() { return kinds_; }
+  const Kinds& kinds() const { return kinds_; }
+
+  // Per-world state of a game subsystem (resolved ids, tables), made on
+  // first use and kept for the world's life.
+  template <class T>
+  T& context() {
+    const size_t slot = size_t(type_slot<T>());
+    if (contexts_.size() <= slot) contexts_.resize(slot + 1);
+    if (!contexts_[slot]) contexts_[slot] = std::make_shared<T>();
+    return *static_cast<T*>(contexts_[slot].get());
+  }
+
   // --- Entities ----------------------------------------------------------
   template <class T>
   T* create(double x, double y) {
-    return static_cast<T*>(adopt(std::make_unique<T>(), kind_id<T>(), x, y));
+    return static_cast<T*>(adopt(std::make_unique<T>(), kinds_.id_of<T>(), x, y));
   }
-  Entity* create(const std::string& kind, double x, double y);
+  // By name: an unknown name is an error (see Kinds::id).
+  Entity* create(const std::string& kind, double x, double y) { return create(kinds_.id(kind), x, y); }
+  Entity* create(KindId kind, double x, double y);
   // Runs the removal handler now; the entity is skipped from here on and
   // freed at the end of the frame. Removing none or a removed one does nothing.
   void destroy(Entity* e);
@@ -80,7 +96,7 @@ class World {
   template <class T>
   T* get(Handle h) const {
     Entity* e = get(h);
-    return e && is_kind(e, kind_id<T>()) ? static_cast<T*>(e) : nullptr;
+    return e && is_kind(e, kinds_.id_of<T>()) ? static_cast<T*>(e) : nullptr;
   }
   bool is_kind(const Entity* e, KindId k) const;
 
@@ -90,16 +106,16 @@ class World {
   std::vector<Entity*> all() const;
   template <class T>
   int count() const {
-    return count(kind_id<T>());
+    return count(kinds_.id_of<T>());
   }
   template <class T>
   T* first() const {
-    return static_cast<T*>(first(kind_id<T>()));
+    return static_cast<T*>(first(kinds_.id_of<T>()));
   }
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
-    for (Entity* e : all(kind_id<T>())) out.push_back(static_cast<T*>(e));
+    for (Entity* e : all(kinds_.id_of<T>())) out.push_back(static_cast<T*>(e));
     return out;
   }
 
@@ -114,15 +130,15 @@ class World {
   void collide_segment_all(KindId k, Vec2 a, Vec2 b, bool precise, std::vector<Entity*>& out);
   template <class T>
   T* collide_point(double x, double y, bool precise, const Entity* except = nullptr) {
-    return static_cast<T*>(collide_point(kind_id<T>(), x, y, precise, except));
+    return static_cast<T*>(collide_point(kinds_.id_of<T>(), x, y, precise, except));
   }
   template <class T>
   T* collide_rect(const Rect& r, bool precise, const Entity* except = nullptr) {
-    return static_cast<T*>(collide_rect(kind_id<T>(), r, precise, except));
+    return static_cast<T*>(collide_rect(kinds_.id_of<T>(), r, precise, except));
   }
   template <class T>
   T* collide_segment(Vec2 a, Vec2 b, bool precise, const Entity* except = nullptr) {
-    return static_cast<T*>(collide_segment(kind_id<T>(), a, b, precise, except));
+    return static_cast<T*>(collide_segment(kinds_.id_of<T>(), a, b, precise, except));
   }
 
   // --- Frame loop --------------------------------------------------------
@@ -195,6 +211,8 @@ class World {
   template <class Test>
   Entity* query(KindId k, const Rect& area, const Entity* except, Test test);
 
+  Kinds kinds_;
+  std::vector<std::shared_ptr<void>> contexts_;
   std::unordered_map<std::string, ScreenEnter> screens_;
   std::unordered_map<std::string, std::pair<int, int>> sizes_;
   std::string screen_, pending_screen_;

@@ -1,11 +1,11 @@
 #include "shell/init_game.h"
 
 #include "audio/sound_manager.h"
+#include "core/game_entity.h"
 #include "persistence/save_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/texts.h"
 #include "shell/display.h"
-#include "shell/game_entity.h"
 
 namespace cm {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "runtime/world.h"
-#include "shell/globals.h"
 #include "shell/screens.h"
 
 namespace cm {

@@ -1,7 +1,7 @@
 #include "shell/quit_dialog.h"
 
 #include "audio/sound_manager.h"
-#include "hud/text_outline.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 

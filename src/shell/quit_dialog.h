@@ -1,9 +1,9 @@
 // The quit dialog of the start screen, opened by the back key.
 #pragma once
 
-#include "hud/dim_overlay.h"
-#include "hud/push_button.h"
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
+#include "widgets/dim_overlay.h"
+#include "widgets/push_button.h"
 
 namespace cm {
 

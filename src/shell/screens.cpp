@@ -3,18 +3,17 @@
 #include "audio/sound_manager.h"
 #include "dragon/drake.h"
 #include "dragon/terrain.h"
-#include "hud/clickarea.h"
 #include "hud/obj_stats.h"
 #include "level/level_room.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
-#include "tutorial/highlight.h"
+#include "widgets/clickarea.h"
+#include "widgets/highlight.h"
 
 namespace cm {
 
-void register_kinds() {
-  auto& k = rt::kinds();
+void register_kinds(rt::Kinds& k) {
   k.add<obj_bg_gamestart>();
   k.add<obj_logo>();
   k.add<obj_startgame>();
@@ -23,12 +22,11 @@ void register_kinds() {
   k.add<obj_quit_confirm_yes>();
   k.add<obj_quit_confirm_no>();
   k.add<obj_clickarea>();
-  k.add<obj_stats>();
-  register_level_kinds();
-  register_terrain_kinds();
-  register_drake_kinds();
-  register_highlight_kinds();
-  register_hud_kinds();
+  register_level_kinds(k);
+  register_terrain_kinds(k);
+  register_drake_kinds(k);
+  register_highlight_kinds(k);
+  register_hud_kinds(k);
 }
 
 // Every screen but the entry screen first stops the managed sounds of the
@@ -41,7 +39,7 @@ static rt::World::ScreenEnter with_sounds_stopped(rt::World::ScreenEnter enter) 
 }
 
 void install_game(rt::World& w, Globals& g, const GameData& data) {
-  register_kinds();
+  register_kinds(w.kinds());
   w.user = &g;
   w.add_screen(rm_entry, [&g, data](rt::World& world) {
     init_game(world, g, data);

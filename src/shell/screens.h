@@ -4,20 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "core/globals.h"
+#include "core/screen_names.h"
 #include "runtime/world.h"
-#include "shell/globals.h"
 
 namespace cm {
 
-inline const std::string rm_entry = "rm_entry";          // start-up, never visible
-inline const std::string rm_gamestart = "rm_gamestart";  // start screen
-inline const std::string rm_menu = "rm_menu";            // level map
-inline const std::string rm_tutorial = "rm_tutorial";    // before levels 1 to 10
-inline const std::string rm_igshop = "rm_igshop";        // game shop
-inline const std::string rm_lvl = "rm_lvl";              // a level
-
 // Every entity kind of the game, once per process.
-void register_kinds();
+void register_kinds(rt::Kinds& k);
 
 // Where the game's files are: art, fonts.
 struct GameData {

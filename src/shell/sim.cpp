@@ -7,7 +7,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "audio/sounds.h"
+#include "core/sounds.h"
 #include "hud/tool_bar.h"
 #include "level/level_clock.h"
 #include "level/level_sim.h"
@@ -279,6 +279,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       w.goto_screen(rm_gamestart);
   };
   install_game(world, g, data);
+  for (const std::string& k : o.level.trace)
+    if (k != "all" && !world.kinds().has(k)) {
+      err << "cindermoor sim: --trace: unknown kind " << k << "\n";
+      return 2;
+    }
   world.settle();
   print_audio_ops(screen.audio(), o.trace_audio, out);
   const auto t_started = clock::now();

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/globals.h"
 #include "level/level_sim.h"
 #include "runtime/platform.h"
 #include "runtime/world.h"
-#include "shell/globals.h"
 
 namespace cm {
 

@@ -1,8 +1,8 @@
 // The start screen: background, logo and the Play button.
 #pragma once
 
-#include "hud/push_button.h"
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
+#include "widgets/push_button.h"
 
 namespace cm {
 

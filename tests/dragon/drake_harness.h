@@ -15,6 +15,7 @@
 #include "../shell/game_harness.h"
 #include "dragon/drake.h"
 #include "dragon/drake_effects.h"
+#include "dragon/drake_ties.h"
 #include "dragon/terrain.h"
 #include "level/load_level.h"
 
@@ -35,14 +36,13 @@ struct StandInElevator : Slab {
 };
 
 // Travels sideways at var_speed unless resting or blocked.
-struct StandInPlatform : Slab {
+struct StandInPlatform : Slab, MovingFloor {
   static constexpr const char* kName = "obj_plattform";
   int var_cd = 0, var_blocked = 0, var_mdir = 1;
   double var_speed = 1.25;
-  void describe(FieldList& f) const override {
-    f.add("var_cd", var_cd), f.add("var_blocked", var_blocked), f.add("var_speed", var_speed),
-        f.add("var_mdir", var_mdir);
-  }
+  bool carrying() const override { return var_cd == 0 && var_blocked == 0; }
+  double carry_speed() const override { return var_speed; }
+  int carry_dir() const override { return var_mdir; }
   void on_step() override {
     if (!g().pause && var_cd == 0 && var_blocked == 0) move_by(var_mdir == 1 ? var_speed : -var_speed, 0);
   }
@@ -63,10 +63,11 @@ struct StandInSword : Part {
   static constexpr const char* kName = "obj_evilstatue_sword";
 };
 
-struct StandInPortal : GameEntity {
-  double portal_id = 1;
+struct StandInPortal : GameEntity, PortalEnd {
+  int portal_id = 1;
   int var_force_dir = 0;
-  void describe(FieldList& f) const override { f.add("portal_id", portal_id), f.add("var_force_dir", var_force_dir); }
+  int portal_pair() const override { return portal_id; }
+  int forced_dir() const override { return var_force_dir; }
   void on_create() override { set_shape_rect(rt::Rect{-8, -30, 8, 0}); }
 };
 struct StandInPortalEntrance : StandInPortal {
@@ -76,23 +77,29 @@ struct StandInPortalExit : StandInPortal {
   static constexpr const char* kName = "obj_portal_exit";
 };
 
-// The lesson of level 7, so that level counts as a lesson level.
+// The lesson of level 7 and its mascot, so that level counts as a lesson level.
 struct StandInLesson : GameEntity {
   static constexpr const char* kName = "obj_tutorial7";
 };
+struct StandInMascot : GameEntity {
+  static constexpr const char* kName = "obj_tutorial_drake";
+};
 
-inline void register_stand_ins() {
-  auto& k = rt::kinds();
-  // The elevator joins the floor group; the others stay outside it, as a
-  // later kind might: the dragon must find them either way.
-  k.add<StandInElevator>("", {kTerrainFloor});
-  k.add<StandInPlatform>();
-  k.add<StandInSpike>();
-  k.add<StandInBlade>();
-  k.add<StandInSword>();
-  k.add<StandInPortalEntrance>();
-  k.add<StandInPortalExit>();
-  k.add<StandInLesson>();
+inline void register_stand_ins(rt::Kinds& k) {
+  // Each joins the groups its real kind will join.
+  k.add_stand_in<StandInElevator>("", floor_groups(Floor::elevator));
+  k.add_stand_in<StandInPlatform>("", floor_groups(Floor::platform));
+  k.add_stand_in<StandInSpike>("", [] {
+    auto g = floor_groups(Floor::spike);
+    g.push_back(kTerrainCeiling);
+    return g;
+  }());
+  k.add_stand_in<StandInBlade>("", {kDrakeKillingPart});
+  k.add_stand_in<StandInSword>("", {kDrakeKillingPart});
+  k.add_stand_in<StandInPortalEntrance>("", {kPortalEntrance});
+  k.add_stand_in<StandInPortalExit>("", {kPortalExit});
+  k.add_stand_in<StandInLesson>();
+  k.add_stand_in<StandInMascot>();
 }
 
 inline std::string fixture(const std::string& name) {
@@ -117,9 +124,8 @@ inline std::string row_of(const std::string& token, double x, double y, int n, d
 
 class DrakeTest : public ::testing::Test {
  public:
-  static void SetUpTestSuite() { register_stand_ins(); }
   void SetUp() override {
-    run = std::make_unique<GameRun>();
+    run = std::make_unique<GameRun>(rt::DisplayInfo{}, register_stand_ins);
     run->frame();
   }
   // Builds the level and plays through the start countdown.
@@ -158,7 +164,7 @@ class DrakeTest : public ::testing::Test {
   int count() const {
     return w().count<T>();
   }
-  int count(const char* kind) const { return w().count(rt::kinds().id(kind)); }
+  int count(const char* kind) const { return w().count(w().kinds().id(kind)); }
   // Roles of the sounds started since the last call.
   std::vector<std::string> sounds(rt::AudioOp::Kind kind = rt::AudioOp::Kind::play) {
     std::vector<std::string> out;

@@ -2,8 +2,8 @@
 // trap parts, the tools and their refusals, the dying animations and the
 // level outcome waiting for them, clean removal, floor sounds and drawing.
 #include "drake_harness.h"
-#include "hud/clickarea.h"
-#include "hud/feedback.h"
+#include "widgets/clickarea.h"
+#include "widgets/feedback.h"
 
 namespace cm::test {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(DrakeHazards, ShieldLastsExactly240StepsAgainstTrapParts) {
     EXPECT_EQ(count<obj_shield>(), 0);
     step();
     EXPECT_FALSE(alive(h));
-    EXPECT_EQ(count<obj_drake_dying3>(), 1);
+    EXPECT_EQ(count("obj_drake_dying3"), 1);
   }
 }
 
@@ -119,7 +119,7 @@ TEST_F(DrakeHazards, FrozenDragonDiesInABladeAndItsThawSoundStops) {
   w().create<StandInBlade>(d->x(), d->y());
   step();
   EXPECT_FALSE(alive(h));
-  EXPECT_EQ(count<obj_drake_dying3>(), 1);
+  EXPECT_EQ(count("obj_drake_dying3"), 1);
   sounds();
   EXPECT_TRUE(has(stopped(), "thaw"));
 }
@@ -133,7 +133,7 @@ TEST_F(DrakeHazards, AThawingDragonTakenByAnyTrapStopsItsThawSound) {
   sounds();
   d->die(4);  // as a drop weight or a trapdoor would
   step();
-  EXPECT_EQ(count<obj_drake_dying4>(), 1);
+  EXPECT_EQ(count("obj_drake_dying4"), 1);
   sounds();
   EXPECT_TRUE(has(stopped(), "thaw"));
 }
@@ -162,7 +162,7 @@ TEST_F(DrakeHazards, IceTakesTheBlastOnceAndALaterBlastKills) {
   step();
   EXPECT_EQ(g().gamestep, first + 16);
   EXPECT_FALSE(alive(h));
-  EXPECT_EQ(count<obj_drake_dying2>(), 1);
+  EXPECT_EQ(count("obj_drake_dying2"), 1);
 }
 
 TEST_F(DrakeHazards, BlastOverDragons) {
@@ -190,7 +190,7 @@ TEST_F(DrakeHazards, BlastOverDragons) {
     if (c.survives) {
       EXPECT_EQ(d->var_frozen != 0, c.still_frozen);
     }
-    EXPECT_EQ(count<obj_drake_dying2>(), c.survives ? 0 : 1);
+    EXPECT_EQ(count("obj_drake_dying2"), c.survives ? 0 : 1);
   }
 }
 
@@ -374,7 +374,7 @@ TEST_F(DrakeHazards, EachDeathKindHasItsAnimation) {
     d->var_dieani = c.dieani;
     w().destroy(d);
     ASSERT_EQ(count(c.kind), 1);
-    auto* dying = static_cast<DyingAnimation*>(w().first(rt::kinds().id(c.kind)));
+    auto* dying = static_cast<obj_drake_dying*>(w().first(w().kinds().id(c.kind)));
     EXPECT_EQ(dying->x(), pos.x);
     EXPECT_EQ(dying->y(), pos.y);
     EXPECT_EQ(dying->var_dir, 2);
@@ -414,7 +414,7 @@ TEST_F(DrakeHazards, LevelOutcomeWaitsForTheDyingAnimation) {
     EXPECT_EQ(g().outcome, Outcome::running) << "after " << i - 1 << " steps";
     step();
   }
-  EXPECT_EQ(count<obj_drake_dying4>(), 0);
+  EXPECT_EQ(count("obj_drake_dying4"), 0);
   EXPECT_EQ(g().outcome, Outcome::ood);
 }
 
@@ -455,7 +455,7 @@ TEST_F(DrakeHazards, FloorLoopsStartOnceAndStopOffTheirFloor) {
   EXPECT_EQ(n(ended, "floor_slow_loop"), 1);
   EXPECT_EQ(n(started, "floor_fast_loop"), 1);
   EXPECT_EQ(n(ended, "floor_fast_loop"), 1) << "stopped on the elevator, which makes no sound";
-  EXPECT_EQ(d->var_stayonobj, rt::kinds().id("obj_elevator"));
+  EXPECT_EQ(d->var_stayonobj, w().kinds().id("obj_elevator"));
 }
 
 TEST_F(DrakeHazards, FadesInOverItsFirstTwentyFramesEvenWhilePaused) {

@@ -56,7 +56,7 @@ TEST_F(DrakeMoves, SpeedOnEveryFloorWalkingAndRunning) {
     }
     EXPECT_NEAR(one_speed(xs(*this, d, 8, 10)), c.walk, kEps);
     ASSERT_EQ(d->var_falling, 0);
-    EXPECT_EQ(d->var_stayonobj, rt::kinds().id(c.token));
+    EXPECT_EQ(d->var_stayonobj, w().kinds().id(c.token));
     ASSERT_TRUE(use(d, tool_wand));
     EXPECT_NEAR(one_speed(xs(*this, d, 1, 10)), c.run, kEps);
   }
@@ -231,7 +231,7 @@ TEST_F(DrakeMoves, DiesOnTheThirteenthTurnBetweenCloseWalls) {
     }
   }
   EXPECT_EQ(steps, 13) << "dies on the 13th turn in a row";
-  EXPECT_EQ(count<obj_drake_dying3>(), 1) << "stuck: death kind 1";
+  EXPECT_EQ(count("obj_drake_dying3"), 1) << "stuck: death kind 1";
 }
 
 TEST_F(DrakeMoves, LowCeilingPushesBackAndTurns) {
@@ -291,7 +291,7 @@ TEST_F(DrakeMoves, BoxOverSpikesMakesThemSafe) {
     const rt::Handle h = d->handle();
     for (int i = 0; i < 12 && w().get(h); ++i) step();
     EXPECT_EQ(w().get(h) != nullptr, box);
-    EXPECT_EQ(count<obj_drake_dying3>(), box ? 0 : 1);
+    EXPECT_EQ(count("obj_drake_dying3"), box ? 0 : 1);
   }
 }
 

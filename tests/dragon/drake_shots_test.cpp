@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "drake_harness.h"
-#include "hud/feedback.h"
+#include "widgets/feedback.h"
 
 namespace cm::test {
 namespace {

@@ -8,11 +8,10 @@
 
 #include "../shell/game_harness.h"
 #include "audio/sound_manager.h"
-#include "audio/sounds.h"
+#include "core/sounds.h"
 #include "dragon/drake.h"
 #include "dragon/terrain.h"
 #include "hud/countdown.h"
-#include "hud/dim_overlay.h"
 #include "hud/hud_clock.h"
 #include "hud/hud_status.h"
 #include "hud/lost_life.h"
@@ -21,6 +20,7 @@
 #include "hud/tool_bar.h"
 #include "level/load_level.h"
 #include "shell/sim.h"
+#include "widgets/dim_overlay.h"
 
 namespace cm {
 namespace {
@@ -322,7 +322,7 @@ TEST_F(Hud, TheStarBarFillsToItsTopThresholdAndNoFurther) {
   auto* bar = w().first<obj_lvlstatus>();
   auto* fill = w().get(bar->bar);
   ASSERT_NE(fill, nullptr);
-  const auto beams = w().all(rt::kinds().id("obj_lvlstatus_beam"));
+  const auto beams = w().all(w().kinds().id("obj_lvlstatus_beam"));
   ASSERT_EQ(beams.size(), 2u);
   const double left = fill->x();
   EXPECT_NEAR(beams[0]->x() - left, 197.0 / 3 - 4, 1e-9);
@@ -420,17 +420,11 @@ TEST_F(Hud, NoBoxOnADragonsLine) {
   EXPECT_EQ(g().tools[tool_box], 3);
 }
 
-struct obj_tutorial_drake : GameEntity {
-  static constexpr const char* kName = "obj_tutorial_drake";
-};
-
 TEST_F(Hud, NoBoxInTheLessonBandOfALessonLevel) {
   open("hud_boxes.txt");
-  // The lessons' own kind once it exists; a stand-in until then.
-  if (rt::kinds().id(obj_tutorial_drake::kName) < 0) rt::kinds().add<obj_tutorial_drake>();
   play();
   EXPECT_TRUE(box_place_valid(w(), 448, 536)) << "no lesson: the band is open";
-  w().create(obj_tutorial_drake::kName, 0, 0);
+  g().lvl_settings.lvl_tutorial = "obj_tutorial3";  // what a lesson level holds
   EXPECT_FALSE(box_place_valid(w(), 448, 536));
   EXPECT_TRUE(box_place_valid(w(), 448, 528)) << "530 and above is open";
 }
@@ -448,7 +442,7 @@ TEST_F(Hud, TheIceBlockOnABoxTakesNothing) {
   run->frame();
   EXPECT_EQ(g().tools[tool_ice], 2);
   EXPECT_FALSE(g().toolused) << "another target could still have taken it";
-  EXPECT_EQ(w().count(rt::kinds().id("obj_clickfeedback")), 0);
+  EXPECT_EQ(w().count(w().kinds().id("obj_clickfeedback")), 0);
   EXPECT_NE(w().get(box->handle()), nullptr);
 }
 

@@ -24,6 +24,8 @@ TEST(LevelText, SplitAndTrim) {
   EXPECT_EQ(string_trim(" \n "), "");
 }
 
+const rt::Kinds kinds_;  // no lesson kinds
+
 std::string level(const std::string& params, const std::string& rows) {
   return "! editor 1.0\r\n! 3 a level\r\n" + params + "\r\n" + rows;
 }
@@ -31,7 +33,7 @@ std::string level(const std::string& params, const std::string& rows) {
 const std::string kParams = "90 100 1 2 3 0 30 2 3 1 2 0 0 0 0 0 0 2 4 3 6 0 0 5 8 2";
 
 TEST(LevelText, ParameterLineFillsEverySlot) {
-  const LevelSettings s = level_settings(level(kParams, "obj_wall 100 600\r\nobj_plattform 10 20 -5\r\n"), 0);
+  const LevelSettings s = level_settings(level(kParams, "obj_wall 100 600\r\nobj_plattform 10 20 -5\r\n"), 0, kinds_);
   EXPECT_EQ(s.lvl_time, 90);
   EXPECT_DOUBLE_EQ(s.lvl_spawnspeed, 10);
   EXPECT_EQ(s.lvl_stars, (std::array<int, 4>{0, 1, 2, 3}));
@@ -62,7 +64,7 @@ TEST(LevelText, SpawnIntervalMusicAndRowEdges) {
                         Case{head + "100" + tail, 10, 1}})
     for (const char* end : {"\r\n", "", "\r"}) {
       const LevelSettings s =
-          level_settings(level(c.params, std::string("obj_exit 1 2\r\nobj_spawn 3 4 1 9") + end), 0);
+          level_settings(level(c.params, std::string("obj_exit 1 2\r\nobj_spawn 3 4 1 9") + end), 0, kinds_);
       EXPECT_DOUBLE_EQ(s.lvl_spawnspeed, c.spawn) << c.params;
       EXPECT_EQ(s.lvl_music, c.music) << c.params;
       ASSERT_EQ(s.lvl_room_setup.size(), 2u) << "last line ending '" << end << "'";
@@ -76,10 +78,11 @@ struct obj_tutorial3 : rt::Entity {
 };
 
 TEST(LevelText, TutorialComesFromTheSelectedLevel) {
-  rt::kinds().add<obj_tutorial3>();
+  rt::Kinds kinds_;
+  kinds_.add<obj_tutorial3>();
   const std::string text = level(kParams, "obj_exit 1 2\r\n");
-  EXPECT_EQ(level_settings(text, 3).lvl_tutorial, "obj_tutorial3");
-  EXPECT_EQ(level_settings(text, 12).lvl_tutorial, "") << "the comment line's number does not count";
+  EXPECT_EQ(level_settings(text, 3, kinds_).lvl_tutorial, "obj_tutorial3");
+  EXPECT_EQ(level_settings(text, 12, kinds_).lvl_tutorial, "") << "the comment line's number does not count";
 }
 
 TEST(LevelText, MalformedFilesNameLineAndField) {

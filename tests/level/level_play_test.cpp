@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "../shell/game_harness.h"
+#include "dragon/drake_ties.h"
 #include "dragon/terrain.h"
-#include "hud/clickarea.h"
 #include "hud/countdown.h"
 #include "level/level_clock.h"
 #include "level/load_level.h"
+#include "widgets/clickarea.h"
 
 namespace cm {
 namespace {
@@ -26,6 +27,14 @@ struct SpawnedDrake : GameEntity {
 };
 
 // An explosion that lasts 12 steps over a square.
+// The lesson of level 7 and its mascot, so that level counts as a lesson level.
+struct obj_tutorial7 : GameEntity {
+  static constexpr const char* kName = "obj_tutorial7";
+};
+struct obj_tutorial_drake : GameEntity {
+  static constexpr const char* kName = "obj_tutorial_drake";
+};
+
 struct TestBlast : GameEntity {
   static constexpr const char* kName = "obj_effects_xplosion1";
   int life = 12;
@@ -48,10 +57,13 @@ const std::string kParams = "90 100 1 2 3 0 30 2 3 1 2 0 0 0 0 0 0 2 4 3 6 0 0 5
 class LevelPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::kinds().add<SpawnedDrake>();
-    rt::kinds().add<TestBlast>();
     SpawnedDrake::spawned().clear();
-    run = std::make_unique<test::GameRun>();
+    run = std::make_unique<test::GameRun>(rt::DisplayInfo{}, [](rt::Kinds& k) {
+      k.add_stand_in<SpawnedDrake>();
+      k.add_stand_in<TestBlast>("", {kDrakeBlast});
+      k.add_stand_in<obj_tutorial7>();
+      k.add_stand_in<obj_tutorial_drake>();
+    });
     run->frame();
   }
   void start(const std::string& text, int n = 900) {
@@ -156,7 +168,7 @@ TEST_F(LevelPlay, EndsInEachOfItsFourWays) {
     for (int f = 0; f < 100 && g().outcome == Outcome::running; ++f) {
       g().rescued = rescued;
       if (kill_dragons && g().gamestep > 6)
-        for (auto* d : w().all(rt::kinds().id("obj_drake"))) w().destroy(d);
+        for (auto* d : w().all(w().kinds().id("obj_drake"))) w().destroy(d);
       run->frame();
     }
     return g().outcome;
@@ -287,28 +299,23 @@ TEST_F(LevelPlay, LevelWithoutDefinitionShowsTheMessage) {
 namespace cm {
 namespace {
 
-struct obj_tutorial7 : GameEntity {
-  static constexpr const char* kName = "obj_tutorial7";
-};
-
 TEST_F(LevelPlay, PickaxeTargetsSparkleInLessonLevelsOnly) {
-  rt::kinds().add<obj_tutorial7>();
   const std::string text =
       kHead + kParams + "obj_wall_breakable 200 400\r\nobj_blocktool 500 300\r\nobj_spawn 100 100\r\n";
   for (int level : {7, 8}) {
     start(text, level);
     g().activetool = tool_pickaxe;
     run->frames(8);
-    const int sparkles = w().count(rt::kinds().id("obj_tutorial_highlight"));
+    const int sparkles = w().count(w().kinds().id("obj_tutorial_highlight"));
     if (level == 7) {
       EXPECT_EQ(sparkles, 4) << "wall and box, every fourth step";
       g().pause = true;
       run->frames(8);
-      EXPECT_EQ(w().count(rt::kinds().id("obj_tutorial_highlight")), 4) << "none while paused";
+      EXPECT_EQ(w().count(w().kinds().id("obj_tutorial_highlight")), 4) << "none while paused";
       g().pause = false;
       g().activetool = tool_none;
       run->frames(41);
-      EXPECT_EQ(w().count(rt::kinds().id("obj_tutorial_highlight")), 0) << "each fades out in 40 frames";
+      EXPECT_EQ(w().count(w().kinds().id("obj_tutorial_highlight")), 0) << "each fades out in 40 frames";
     } else {
       EXPECT_EQ(sparkles, 0) << "no lesson, no sparkles";
     }

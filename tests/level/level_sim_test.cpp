@@ -56,7 +56,7 @@ TEST(LevelSim, BadLevelFilesAndUnknownTokens) {
                                            "2\r\nobj_unicorn 10 10\r\nobj_spawn 100 100\r\n");
   r = run_exe("sim --level-file " + odd);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(has(r.err, "warning: obj_unicorn: no such kind yet, row skipped")) << r.err;
+  EXPECT_TRUE(has(r.err, "warning: obj_unicorn: no such kind, row skipped")) << r.err;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "../shell/game_harness.h"
+#include "core/game_entity.h"
 #include "persistence/embedded_texts.h"
 #include "persistence/texts.h"
-#include "shell/game_entity.h"
 
 namespace cm {
 namespace {

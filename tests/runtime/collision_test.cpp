@@ -21,9 +21,9 @@ struct Other : Entity {
 class Collision : public ::testing::Test {
  public:
   void SetUp() override {
-    kinds().add<Piece>();
-    kinds().add<Wall>(Piece::kName);
-    kinds().add<Other>();
+    w.kinds().add<Piece>();
+    w.kinds().add<Wall>(Piece::kName);
+    w.kinds().add<Other>();
     // 20 x 10 solid block, origin at its bottom middle (like a dragon's feet).
     block = w.arts().add(test::block_art("block", 20, 10, 10, 10));
     // 10 x 10 ring: only the one-cell border is solid.
@@ -74,6 +74,8 @@ TEST_F(Collision, PointRectAndSegmentAgainstTransformedMasks) {
   };
   for (const Case& c : cases) {
     World fresh;
+    fresh.kinds().add<Piece>();
+    fresh.kinds().add<Wall>(Piece::kName);
     const Art* a = fresh.arts().add(*(this->*c.art));
     Wall* e = fresh.create<Wall>(c.x, c.y);
     e->set_art(a);

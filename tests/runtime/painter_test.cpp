@@ -23,7 +23,7 @@ struct Canvas : Entity {
 class PainterTest : public ::testing::TestWithParam<double> {
  protected:
   void SetUp() override {
-    kinds().add<Canvas>();
+    w.kinds().add<Canvas>();
     std::string error;
     ASSERT_TRUE(w.arts().load_manifest(std::string(CINDERMOOR_TEST_ASSETS) + "/art", sdl_alpha_reader(), &error))
         << error;

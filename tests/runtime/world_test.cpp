@@ -49,10 +49,10 @@ class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_log.clear();
-    kinds().add<Logger>();
-    kinds().add<SubLogger>(Logger::kName);
-    kinds().add<Killer>();
-    kinds().add<Goer>();
+    w.kinds().add<Logger>();
+    w.kinds().add<SubLogger>(Logger::kName);
+    w.kinds().add<Killer>();
+    w.kinds().add<Goer>();
     pad = w.arts().add(test::block_art("pad", 100, 100));
   }
   Logger* make(const std::string& id, double x = 0, double y = 0) {
@@ -221,19 +221,19 @@ struct Wallish : Entity {
 };
 
 TEST(KindGroups, AKindInSeveralGroupsIsFoundThroughEach) {
-  kinds().add<Floorish>("", {"test_floors", "test_solids"});
-  kinds().add<Wallish>("", {"test_walls", "test_solids"});
   World w;
+  w.kinds().add<Floorish>("", {"test_floors", "test_solids"});
+  w.kinds().add<Wallish>("", {"test_walls", "test_solids"});
   const Art* pad = w.arts().add(test::block_art("pad", 10, 10));
   auto* f = w.create<Floorish>(0, 0);
   auto* wall = w.create<Wallish>(5, 0);
   f->set_art(pad);
   wall->set_art(pad);
-  const KindId floors = kinds().id("test_floors"), solids = kinds().id("test_solids");
+  const KindId floors = w.kinds().id("test_floors"), solids = w.kinds().id("test_solids");
   EXPECT_EQ(w.count(floors), 1);
   EXPECT_EQ(w.count(solids), 2);
   EXPECT_EQ(w.collide_point(floors, 7, 5, true), f);
-  EXPECT_EQ(w.collide_point(kinds().id("test_walls"), 7, 5, true), wall);
+  EXPECT_EQ(w.collide_point(w.kinds().id("test_walls"), 7, 5, true), wall);
   std::vector<Entity*> hits;
   w.collide_segment_all(solids, {0, 5}, {20, 5}, true, hits);
   EXPECT_EQ(hits.size(), 2u);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,13 +23,15 @@ struct TempDir {
 
 class GameRun {
  public:
-  explicit GameRun(rt::DisplayInfo display = {}) {
+  // `stand_ins` registers a test's own kinds in place of the game's.
+  explicit GameRun(rt::DisplayInfo display = {}, const std::function<void(rt::Kinds&)>& stand_ins = nullptr) {
     world.display = display;
     world.storage = rt::Storage(data.path.string());
     world.fixed_seed = 7;
     std::string error;
     loaded = world.arts().load_manifest(std::string(CINDERMOOR_TEST_ASSETS) + "/art", rt::sdl_alpha_reader(), &error);
     screen = std::make_unique<rt::HeadlessScreen>(world);
+    if (stand_ins) stand_ins(world.kinds());
     install_game(world, g, GameData{CINDERMOOR_TEST_ASSETS, nullptr});
     world.settle();
   }

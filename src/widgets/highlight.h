@@ -2,7 +2,7 @@
 // act on, rising and fading over 40 frames.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 
@@ -27,6 +27,6 @@ obj_tutorial_highlight* spawn_highlight(GameEntity& e, rt::Color tint, double dx
 // Every fourth game step of a running level: time for targets to sparkle.
 bool highlight_due(const Globals& g);
 
-void register_highlight_kinds();
+void register_highlight_kinds(rt::Kinds& k);
 
 }  // namespace cm

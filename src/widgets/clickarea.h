@@ -2,7 +2,7 @@
 // included) to its owner's pressed handler, enlarging the owner's hit region.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 

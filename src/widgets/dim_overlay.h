@@ -4,7 +4,7 @@
 // releases at the end of its fade takes effect from the next frame on.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 

@@ -3,7 +3,7 @@
 // slowed down.
 #pragma once
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 
@@ -61,6 +61,6 @@ obj_clickfeedback* spawn_clickfeedback(rt::World& w, double x, double y);
 // Returns 1, or 0 (and creates nothing) for any other kind.
 int spawn_speedicon(GameEntity& e, double dx, double dy, int orientation, int kind);
 
-void register_feedback_kinds();
+void register_feedback_kinds(rt::Kinds& k);
 
 }  // namespace cm

@@ -1,4 +1,4 @@
-#include "hud/feedback.h"
+#include "widgets/feedback.h"
 
 namespace cm {
 
@@ -50,8 +50,7 @@ int spawn_speedicon(GameEntity& e, double dx, double dy, int orientation, int ki
   return 1;
 }
 
-void register_feedback_kinds() {
-  auto& k = rt::kinds();
+void register_feedback_kinds(rt::Kinds& k) {
   k.add<obj_clickfeedback>();
   k.add<obj_feedback_slowdown>();
   k.add<obj_feedback_speedup>();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/game_entity.h"
+#include "core/game_entity.h"
 
 namespace cm {
 

@@ -1,4 +1,4 @@
-#include "hud/dim_overlay.h"
+#include "widgets/dim_overlay.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The sound manager's state as the globals hold it.
 #pragma once
 
-#include "audio/sounds.h"
+#include "core/sounds.h"
 #include "runtime/audio.h"
 
 namespace cm {

@@ -1,4 +1,4 @@
-#include "hud/clickarea.h"
+#include "widgets/clickarea.h"
 
 namespace cm {
 

@@ -1,4 +1,4 @@
-#include "tutorial/highlight.h"
+#include "widgets/highlight.h"
 
 #include <algorithm>
 
@@ -51,6 +51,6 @@ obj_tutorial_highlight* spawn_highlight(GameEntity& e, rt::Color tint, double dx
 
 bool highlight_due(const Globals& g) { return !g.pause && g.gamestep % 4 == 0; }
 
-void register_highlight_kinds() { rt::kinds().add<obj_tutorial_highlight>(); }
+void register_highlight_kinds(rt::Kinds& k) { k.add<obj_tutorial_highlight>(); }
 
 }  // namespace cm

@@ -1,4 +1,4 @@
-#include "hud/text_outline.h"
+#include "widgets/text_outline.h"
 
 #include <cmath>
 

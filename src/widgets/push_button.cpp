@@ -1,6 +1,6 @@
-#include "hud/push_button.h"
+#include "widgets/push_button.h"
 
-#include "hud/text_outline.h"
+#include "widgets/text_outline.h"
 
 namespace cm {
 
