@@ -29,6 +29,8 @@ void add_level_token(const std::string& token, const std::string& kind, std::fun
   variants()[token] = Variant{kind, std::move(configure)};
 }
 
+bool is_level_token(const std::string& token) { return variants().count(token) != 0; }
+
 void add_special_value(const std::string& kind, std::function<void(rt::Entity&, double)> apply) {
   specials()[kind] = std::move(apply);
 }
@@ -123,10 +125,8 @@ void enter_lvl(rt::World& w) {
       if (auto* ge = dynamic_cast<GameEntity*>(e)) ge->on_level_placed();
   }
 
-  if (!g.lvl_settings.lvl_tutorial.empty()) {
-    w.create(g.lvl_settings.lvl_tutorial, 0, 0);
-    w.create("obj_tutorial_drake", 0, 0);
-  }
+  // The lesson of a lesson level; it brings its own mascot.
+  if (!g.lvl_settings.lvl_tutorial.empty()) w.create(g.lvl_settings.lvl_tutorial, 0, 0);
 }
 
 }  // namespace cm

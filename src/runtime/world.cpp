@@ -178,7 +178,12 @@ void World::free_dead() {
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(), gone), pending_.end());
 }
 
-const Art* World::art(const std::string& base_name) const { return arts_.find(base_name + art_suffix_); }
+const Art* World::art(const std::string& base_name) const {
+  const Art* a = arts_.find(base_name + art_suffix_);
+  // Once the game's arts are loaded, a name they lack is a fault in the code.
+  if (!a && !arts_.dir().empty()) throw std::logic_error("unknown art: " + base_name + art_suffix_);
+  return a;
+}
 
 // --- Broad phase -----------------------------------------------------------
 

@@ -161,7 +161,9 @@ class World {
   // The desktop window takes the screen's pixel size (no-op elsewhere).
   std::function<void(int w_px, int h_px)> resize_window;
   ArtLibrary& arts() { return arts_; }
-  const Art* art(const std::string& base_name) const;  // with the density suffix
+  // With the density suffix. Once a manifest is loaded, an unknown name is an
+  // error (std::logic_error); before, it is nullptr (logic tests draw nothing).
+  const Art* art(const std::string& base_name) const;
   Storage storage;
   Random random;
   Clock clock = system_clock_seconds;

@@ -77,12 +77,9 @@ struct StandInPortalExit : StandInPortal {
   static constexpr const char* kName = "obj_portal_exit";
 };
 
-// The lesson of level 7 and its mascot, so that level counts as a lesson level.
+// The lesson of level 7, so that level counts as a lesson level.
 struct StandInLesson : GameEntity {
   static constexpr const char* kName = "obj_tutorial7";
-};
-struct StandInMascot : GameEntity {
-  static constexpr const char* kName = "obj_tutorial_drake";
 };
 
 inline void register_stand_ins(rt::Kinds& k) {
@@ -99,7 +96,6 @@ inline void register_stand_ins(rt::Kinds& k) {
   k.add_stand_in<StandInPortalEntrance>("", {kPortalEntrance});
   k.add_stand_in<StandInPortalExit>("", {kPortalExit});
   k.add_stand_in<StandInLesson>();
-  k.add_stand_in<StandInMascot>();
 }
 
 inline std::string fixture(const std::string& name) {

@@ -27,12 +27,9 @@ struct SpawnedDrake : GameEntity {
 };
 
 // An explosion that lasts 12 steps over a square.
-// The lesson of level 7 and its mascot, so that level counts as a lesson level.
+// The lesson of level 7, so that level counts as a lesson level.
 struct obj_tutorial7 : GameEntity {
   static constexpr const char* kName = "obj_tutorial7";
-};
-struct obj_tutorial_drake : GameEntity {
-  static constexpr const char* kName = "obj_tutorial_drake";
 };
 
 struct TestBlast : GameEntity {
@@ -62,7 +59,6 @@ class LevelPlay : public ::testing::Test {
       k.add_stand_in<SpawnedDrake>();
       k.add_stand_in<TestBlast>("", {kDrakeBlast});
       k.add_stand_in<obj_tutorial7>();
-      k.add_stand_in<obj_tutorial_drake>();
     });
     run->frame();
   }

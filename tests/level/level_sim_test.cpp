@@ -57,6 +57,14 @@ TEST(LevelSim, BadLevelFilesAndUnknownTokens) {
   r = run_exe("sim --level-file " + odd);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has(r.err, "warning: obj_unicorn: no such kind, row skipped")) << r.err;
+
+  // A kind to trace is code, not data: a typo stops the run.
+  r = run_exe("sim --level-file " + odd + " --trace obj_drake,obj_drakee --frames 5");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(has(r.err, "--trace: unknown kind obj_drakee")) << r.err;
+  EXPECT_FALSE(has(r.out, "\"kind\":")) << "nothing runs";
+  r = run_exe("sim --level-file " + odd + " --trace terrain_floor --frames 130");
+  EXPECT_EQ(r.status, 0) << "a group is a kind too";
 }
 
 }  // namespace

@@ -243,3 +243,61 @@ TEST(KindGroups, AKindInSeveralGroupsIsFoundThroughEach) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+struct Twin : Entity {
+  static constexpr const char* kName = "test_twin";
+};
+struct OtherTwin : Entity {
+  static constexpr const char* kName = "test_twin";  // same name, another class
+};
+
+TEST(KindRegistry, FailsLoudlyOnTwiceAndOnUnknownNames) {
+  World w;
+  w.kinds().add<Twin>();
+  EXPECT_THROW(w.kinds().add<Twin>(), std::logic_error) << "the same kind twice";
+  EXPECT_THROW(w.kinds().add<OtherTwin>(), std::logic_error) << "another kind under a taken name";
+  EXPECT_THROW(w.kinds().add_group("test_twin"), std::logic_error) << "a group with a kind's name";
+  EXPECT_NO_THROW(w.kinds().add_group("test_group"));
+  EXPECT_NO_THROW(w.kinds().add_group("test_group")) << "several kinds may announce one group";
+  EXPECT_THROW(w.kinds().id("test_twim"), std::logic_error);
+  EXPECT_THROW(w.create("test_twim", 0, 0), std::logic_error);
+  EXPECT_THROW(w.create("test_group", 0, 0), std::logic_error) << "nothing is made of a group";
+  EXPECT_EQ(w.kinds().find("test_twim"), -1) << "the lenient lookup, for names from data";
+  try {
+    w.kinds().id("test_twim");
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("test_twim"), std::string::npos) << "the message names it";
+  }
+}
+
+TEST(KindRegistry, EachWorldHasItsOwnAndStandInsWin) {
+  World a, b;
+  a.kinds().add_stand_in<OtherTwin>();
+  EXPECT_NO_THROW(a.kinds().add<Twin>()) << "the game's own registration yields to the stand-in";
+  EXPECT_EQ(a.kinds().size(), 1);
+  Entity* made = a.create("test_twin", 0, 0);
+  EXPECT_NE(dynamic_cast<OtherTwin*>(made), nullptr);
+  EXPECT_FALSE(b.kinds().has("test_twin")) << "another world knows nothing of it";
+  b.kinds().add<Twin>();
+  EXPECT_EQ(b.count<Twin>(), 0);
+}
+
+TEST(ArtLookup, UnknownNamesFailOnceArtsAreLoaded) {
+  World w;
+  EXPECT_EQ(w.art("spr_nothing"), nullptr) << "no arts loaded: logic tests draw nothing";
+  std::string error;
+  auto solid = [](const std::string&, int wd, int ht, std::vector<uint8_t>& alpha) {
+    alpha.assign(size_t(wd * ht), 255);
+    return true;
+  };
+  ASSERT_TRUE(w.arts().load_manifest(std::string(CINDERMOOR_TEST_ASSETS) + "/art", solid, &error)) << error;
+  w.set_art_suffix("_nR");
+  EXPECT_NE(w.art("spr_logo"), nullptr);
+  EXPECT_THROW(w.art("spr_logoo"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace rt

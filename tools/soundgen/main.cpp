@@ -1,6 +1,6 @@
 // Build-time sound generator: synthesises every sound effect and plays the
 // game's music, then writes them as OGG Vorbis into the given folder, one
-// file per row of the game's sound table (src/audio/sounds.h), plus
+// file per row of the game's sound table (src/core/sounds.h), plus
 // sound.manifest with each file's length and levels.
 //
 //   soundgen OUT_DIR [ROLE...]   (roles given: only those, no manifest)
@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "audio/sounds.h"
+#include "core/sounds.h"
 #include "effects.h"
 #include "music.h"
 
