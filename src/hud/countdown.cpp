@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
+#include "core/text_keys.h"
 #include "hud/hud_layout.h"
 #include "widgets/dim_overlay.h"
 #include "widgets/text_outline.h"
@@ -31,11 +32,11 @@ void obj_startcountdown::on_create() {
 
 std::string obj_startcountdown::text_now(bool& go) const {
   go = false;
-  if (var_step < kPerText) return g().text(21);
+  if (var_step < kPerText) return g().text(txt::ready);
   if (var_step < kPerText * (var_startfrom + 1))
     return std::to_string(var_startfrom - (var_step - kPerText) / kPerText);
   go = true;
-  return g().text(22);
+  return g().text(txt::go);
 }
 
 void obj_startcountdown::on_draw(rt::Painter& p) {

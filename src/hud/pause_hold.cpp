@@ -1,6 +1,7 @@
 #include "hud/pause_hold.h"
 
 #include "audio/sound_manager.h"
+#include "core/text_keys.h"
 #include "widgets/dim_overlay.h"
 #include "widgets/text_outline.h"
 
@@ -40,14 +41,14 @@ void obj_pausehold::on_destroy() {
 
 void obj_pausehold::on_draw(rt::Painter& p) {
   const TextStyle style(p, font_huge);
-  draw_text_outline(p, field_left(g()) + kCentreX, kTitleY, g().text(4), 3, rt::kWhite, 1, rt::Color::rgb(0x2A160C),
-                    0.9);
+  draw_text_outline(p, field_left(g()) + kCentreX, kTitleY, g().text(txt::pause), 3, rt::kWhite, 1,
+                    rt::Color::rgb(0x2A160C), 0.9);
 }
 
 void obj_pausehold_continue::on_create() {
   set_art("spr_hud_continue");
   depth = depth::dialog_button;
-  caption = g().text(5);
+  caption = g().text(txt::continue_text);
   caption_font = font_large;
 }
 

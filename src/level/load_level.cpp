@@ -1,5 +1,6 @@
 #include "level/load_level.h"
 
+#include "core/text_keys.h"
 #include "level/level_clock.h"
 #include "level/level_format.h"
 #include "level/level_links.h"
@@ -10,7 +11,7 @@ void load_level(rt::World& w, Globals& g, int n) {
   g.selected_lvl = n;
   const auto text = builtin_level(n);
   if (!text) {
-    w.show_message({"Level noch nicht gebaut :)", g.text(24).empty() ? "OK" : g.text(24), nullptr});
+    w.show_message({"Level noch nicht gebaut :)", g.text(txt::ok).empty() ? "OK" : g.text(txt::ok), nullptr});
     return;
   }
   g.selected_lvl_markup = std::string(*text);

@@ -1,6 +1,7 @@
 #include "shell/quit_dialog.h"
 
 #include "audio/sound_manager.h"
+#include "core/text_keys.h"
 #include "widgets/text_outline.h"
 
 namespace cm {
@@ -31,13 +32,14 @@ void obj_quit_confirm::on_draw(rt::Painter& p) {
   if (!art()) return;
   const double top = y() - art()->oy;
   const TextStyle style(p, font_medium);
-  draw_text_outline(p, x(), top + 95, g().text(33), 1, rt::Color::rgb(0x4A2A14), 1, rt::kWhite, 0.2);
+  draw_text_outline(p, x(), top + 95, g().text(txt::do_you_really_want), 1, rt::Color::rgb(0x4A2A14), 1, rt::kWhite,
+                    0.2);
 }
 
 void obj_quit_confirm_yes::on_create() {
   set_art("spr_quit_confirm_yes");
   depth = depth::dialog_button;
-  caption = g().text(34);
+  caption = g().text(txt::quit);
   caption_font = font_medium;
 }
 
@@ -49,7 +51,7 @@ void obj_quit_confirm_yes::on_click() {
 void obj_quit_confirm_no::on_create() {
   set_art("spr_quit_confirm_no");
   depth = depth::dialog_button;
-  caption = g().text(35);
+  caption = g().text(txt::continue_playing);
   // Two lines: a smaller face keeps them on the button's face.
   caption_font = caption.find('#') == std::string::npos ? font_medium : font_small;
 }

@@ -1,6 +1,7 @@
 #include "shell/start_screen.h"
 
 #include "audio/sound_manager.h"
+#include "core/text_keys.h"
 #include "shell/quit_dialog.h"
 #include "shell/screens.h"
 
@@ -27,7 +28,7 @@ void obj_logo::on_create() {
 
 void obj_startgame::on_create() {
   set_art("spr_startgame");
-  caption = g().text(3);
+  caption = g().text(txt::play);
   caption_font = font_large;
   play_music(world(), Snd::title_music, 1);
 }
