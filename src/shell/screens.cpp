@@ -5,6 +5,7 @@
 #include "dragon/terrain.h"
 #include "hud/obj_stats.h"
 #include "level/level_room.h"
+#include "traps/trap.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
@@ -26,6 +27,7 @@ void register_kinds(rt::Kinds& k) {
   register_terrain_kinds(k);
   register_drake_kinds(k);
   register_highlight_kinds(k);
+  register_trap_kinds(k);
   register_hud_kinds(k);
 }
 

@@ -1,0 +1,18 @@
+// Every trap family registers its kinds here; each lives in a folder of its
+// own beside this one.
+#pragma once
+
+#include "runtime/kinds.h"
+
+namespace cm {
+
+void register_blade_kinds(rt::Kinds& k);         // blade traps: obj_trap1_left, obj_trap1_right and their blade
+void register_flamethrower_kinds(rt::Kinds& k);  // flamethrowers, their four spawners and fireballs
+void register_dropweight_kinds(rt::Kinds& k);    // drop weights and their weight
+void register_statue_kinds(rt::Kinds& k);        // evil statues with sword and eyes, and explosive amphoras
+void register_spear_kinds(rt::Kinds& k);         // spear traps with their two spawners, and spikes
+
+// All of the above, in that order.
+void register_trap_families(rt::Kinds& k);
+
+}  // namespace cm
