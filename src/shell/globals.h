@@ -8,6 +8,7 @@
 
 #include "audio/sound_types.h"
 #include "level/level_format.h"
+#include "level/level_set.h"
 #include "persistence/texts.h"
 #include "runtime/entity.h"
 #include "runtime/platform.h"
@@ -50,6 +51,7 @@ struct Globals {
   std::string lg_store = "Store";
 
   // Level selection.
+  LevelSet levels;       // where definitions come from: built in, or --levels-dir
   int selected_lvl = 0;  // 0 until a level is opened
   std::string selected_lvl_markup;
   LevelSettings lvl_settings;
@@ -72,6 +74,9 @@ struct Globals {
   Outcome outcome = Outcome::running;
 
   // Progress (saved).
+  // A designer's try (--level-file): play with the loaded progress, but
+  // save_gamestate writes nothing and a bad file is left as it is.
+  bool progress_read_only = false;
   int lives = 5;
   DateTime status_gotlastlive = 0;
   std::array<int, 1001> status_stars{};  // [1..1000]
