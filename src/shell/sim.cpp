@@ -203,13 +203,12 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   const bool until_decided = o.level.active() && !o.frames_given;
   const int frames = until_decided ? 100000000 : o.frames;
   for (const Shot& s : o.shots) {
-    // Without --frames a level's length is known only at its end.
-    const bool outside = s.frame < 1 || (!until_decided && s.frame > frames);
-    if (outside && until_decided) {
+    if (s.frame < 1) {
       err << "cindermoor sim: --shot " << s.frame << ":" << s.file << ": frames start at 1\n";
       return 2;
     }
-    if (outside) {
+    // Without --frames a level's length is known only at its end.
+    if (!until_decided && s.frame > frames) {
       err << "cindermoor sim: --shot " << s.frame << ":" << s.file << " is outside frames 1.." << frames << "\n";
       return 2;
     }
