@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libopenal-dev libsndfile1-dev
+  libopenal-dev libsndfile1-dev libasound2-dev
   libcairo2-dev libfreetype-dev
   libcli11-dev libinih-dev
   libgtest-dev libgmock-dev libbenchmark-dev

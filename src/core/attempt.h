@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level_set.h"
 #include "core/level_settings.h"
 #include "core/tools.h"
 #include "runtime/entity.h"
@@ -13,6 +14,7 @@ namespace cm {
 
 struct Attempt {
   // Level selection.
+  LevelSet levels;       // where definitions come from: built in, or --levels-dir
   int selected_lvl = 0;  // 0 until a level is opened
   std::string selected_lvl_markup;
   LevelSettings lvl_settings;

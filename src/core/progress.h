@@ -9,6 +9,9 @@ namespace cm {
 using DateTime = double;
 
 struct PlayerProgress {
+  // A designer's try (--level-file): play with the loaded progress, but
+  // save_gamestate writes nothing and a bad file is left as it is.
+  bool progress_read_only = false;
   int lives = 5;
   DateTime status_gotlastlive = 0;
   std::array<int, 1001> status_stars{};  // [1..1000]

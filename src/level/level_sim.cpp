@@ -1,11 +1,10 @@
 #include "level/level_sim.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "core/game_entity.h"
 #include "level/level_format.h"
+#include "level/level_set.h"
 
 namespace cm {
 
@@ -19,20 +18,15 @@ const char* outcome_name(Outcome o) {
   return "running";
 }
 
-std::string read_level_run(const LevelRun& run, std::string& text) {
-  if (!run.file.empty()) {
-    std::ifstream in(run.file, std::ios::binary);
-    if (!in) return "cannot read level file " + run.file;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    if (text.size() > (1u << 20)) return run.file + ": larger than any level (1 MB)";
-    if (const std::string why = check_level_text(text); !why.empty()) return run.file + ": " + why;
-  } else {
-    const auto builtin = builtin_level(run.level);
-    if (!builtin) return "level " + std::to_string(run.level) + " has no definition";
-    text = std::string(*builtin);
+std::string read_level_run(const LevelRun& run, const LevelSet& set, std::string& text) {
+  if (!run.file.empty()) return read_level_file(run.file, text);
+  const auto def = level_definition(set, run.level);
+  if (!def) {
+    std::string why = "level " + std::to_string(run.level) + " has no definition";
+    if (!set.dir.empty()) why += " in " + set.dir + " (no lvl" + std::to_string(run.level) + ".txt)";
+    return why;
   }
+  text = std::string(*def);
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "level/level_set.h"
 #include "runtime/world.h"
 
 namespace cm {
@@ -19,8 +20,8 @@ struct LevelRun {
 };
 
 // Reads and checks the level file (an error names file, line and field) or
-// looks up the built-in level. Empty on success, with the text in `text`.
-std::string read_level_run(const LevelRun& run, std::string& text);
+// looks the level up in the set. Empty on success, with the text in `text`.
+std::string read_level_run(const LevelRun& run, const LevelSet& set, std::string& text);
 
 // One line per traced entity: frame, clock, kind, id, play-field position,
 // its var_ fields and image_index.

@@ -4,12 +4,13 @@
 #include "level/level_clock.h"
 #include "level/level_format.h"
 #include "level/level_links.h"
+#include "level/level_set.h"
 
 namespace cm {
 
 void load_level(rt::World& w, Globals& g, int n) {
   g.selected_lvl = n;
-  const auto text = builtin_level(n);
+  const auto text = level_definition(g.levels, n);
   if (!text) {
     w.show_message({"Level noch nicht gebaut :)", g.text(txt::ok).empty() ? "OK" : g.text(txt::ok), nullptr});
     return;

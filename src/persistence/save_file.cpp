@@ -193,6 +193,7 @@ void load_gamestate(rt::World& w, Globals& g) {
   switch (read_head(w.storage, bytes)) {
     case Head::missing: break;
     case Head::unreadable: {
+      if (g.progress_read_only) break;
       // It may hold good progress that only cannot be read now: keep it
       // aside instead of writing a new player over it.
       const std::string aside = std::string(kGamestateFile) + ".unreadable";
@@ -210,7 +211,7 @@ void load_gamestate(rt::World& w, Globals& g) {
       }
       // Short or tampered: the player starts over. No second attempt when
       // the delete fails (a read-only folder): that would never end.
-      w.storage.remove(kGamestateFile);
+      if (!g.progress_read_only) w.storage.remove(kGamestateFile);
       break;
     }
   }
@@ -221,6 +222,7 @@ void load_gamestate(rt::World& w, Globals& g) {
 bool save_gamestate(rt::World& w, Globals& g) {
   g.lives = std::clamp(g.lives, 0, kMaxLives);
   g.status_coins = std::clamp(g.status_coins, 0, kMaxCoins);
+  if (g.progress_read_only) return true;  // nothing to write is no failure
   return w.storage.write(kGamestateFile, encode_gamestate(progress_of(g), w.random));
 }
 

@@ -67,7 +67,8 @@ void load_gamestate(rt::World& w, Globals& g);
 // Writes the progress globals, replacing the file atomically. Clamps lives and
 // coins in memory to what the file can hold first, so memory and file agree.
 // False when the file could not be written; the game goes on with the values
-// in memory and the previous file stays as it was.
+// in memory and the previous file stays as it was. With progress_read_only
+// nothing is written (and load_gamestate neither deletes nor moves the file).
 bool save_gamestate(rt::World& w, Globals& g);
 
 }  // namespace cm

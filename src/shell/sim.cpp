@@ -10,6 +10,7 @@
 #include "core/sounds.h"
 #include "hud/tool_bar.h"
 #include "level/level_clock.h"
+#include "level/level_set.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
 #include "persistence/save_file.h"
@@ -197,13 +198,21 @@ std::string dump_json(const rt::World& w, const Globals& g) {
 int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   using clock = std::chrono::steady_clock;
   const auto t0 = clock::now();
-  // A level runs until its outcome is decided unless --frames says otherwise.
-  const int frames = o.level.active() && !o.frames_given ? 100000000 : o.frames;
-  for (const Shot& s : o.shots)
-    if (s.frame < 1 || s.frame > frames) {
+  // A level runs until its outcome is decided unless --frames says otherwise;
+  // with --frames it runs them all, decided or not.
+  const bool until_decided = o.level.active() && !o.frames_given;
+  const int frames = until_decided ? 100000000 : o.frames;
+  for (const Shot& s : o.shots) {
+    if (s.frame < 1) {
+      err << "cindermoor sim: --shot " << s.frame << ":" << s.file << ": frames start at 1\n";
+      return 2;
+    }
+    // Without --frames a level's length is known only at its end.
+    if (!until_decided && s.frame > frames) {
       err << "cindermoor sim: --shot " << s.frame << ":" << s.file << " is outside frames 1.." << frames << "\n";
       return 2;
     }
+  }
 
   TempFolder temp;
   std::string storage = o.data_dir;
@@ -251,15 +260,27 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     err << "cindermoor sim: " << error << "\n";
     return 1;
   }
+  Globals g;
+  if (!o.levels_dir.empty()) {
+    std::vector<std::string> skipped;
+    if (const std::string why = read_level_set(o.levels_dir, kSavedLevels, g.levels, &skipped); !why.empty()) {
+      err << "cindermoor sim: " << why << "\n";
+      return 2;
+    }
+    for (const std::string& name : skipped)
+      err << "cindermoor sim: warning: " << name << " in " << o.levels_dir
+          << " is not a plain lvlN.txt name, skipped\n";
+  }
   std::string level_text;
   if (o.level.active()) {
-    if (const std::string why = read_level_run(o.level, level_text); !why.empty()) {
+    if (const std::string why = read_level_run(o.level, g.levels, level_text); !why.empty()) {
       err << "cindermoor sim: " << why << "\n";
       return 2;
     }
   }
+  // A designer's try of a level file leaves the player's progress alone.
+  g.progress_read_only = !o.level.file.empty();
   rt::HeadlessScreen screen(world);
-  Globals g;
   world.warn = [&err](const std::string& what) { err << "cindermoor sim: warning: " << what << "\n"; };
   GameData data{o.assets_dir, nullptr};
   // Right after start-up: the progress asked for, then the start screen or the level.
@@ -292,6 +313,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   for (const Tap& t : o.taps) taps.emplace(t.frame, &t);
   double first_frame_ms = -1;
   int ran = 0;
+  std::vector<bool> shot_written(o.shots.size(), false);
   for (int f = 1; f <= frames; ++f) {
     auto [lo, hi] = taps.equal_range(f);
     for (auto it = lo; it != hi; ++it) {
@@ -317,13 +339,17 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     if (!o.level.trace.empty() && world.screen() == rm_lvl) trace_level_frame(world, g, o.level.trace, out);
     ++ran;
     if (f == 1) first_frame_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
-    for (const Shot& s : o.shots)
-      if (s.frame == f && !screen.save_png(s.file)) {
+    for (size_t i = 0; i < o.shots.size(); ++i) {
+      const Shot& s = o.shots[i];
+      if (s.frame != f) continue;
+      if (!screen.save_png(s.file)) {
         err << "cindermoor sim: cannot write " << s.file << "\n";
         return 1;
       }
+      shot_written[i] = true;
+    }
     if (world.quit_requested()) break;
-    if (o.level.active() && g.outcome != Outcome::running) break;
+    if (until_decided && g.outcome != Outcome::running) break;
   }
   const double total_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
   const double run_ms = std::chrono::duration<double, std::milli>(clock::now() - t_started).count();
@@ -338,7 +364,15 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
         << ",\"stars\":" << stars_for(g, g.rescued) << ",\"gamestep\":" << g.gamestep << ",\"frames\":" << ran
         << ",\"sim_ms\":" << run_ms << "}\n";
   }
-  return 0;
+  // The run ended before a shot's frame (the level was decided, or Quit).
+  int missing = 0;
+  for (size_t i = 0; i < o.shots.size(); ++i)
+    if (!shot_written[i]) {
+      err << "cindermoor sim: --shot " << o.shots[i].frame << ":" << o.shots[i].file
+          << " was not written: the run ended after frame " << ran << "\n";
+      ++missing;
+    }
+  return missing ? 2 : 0;
 }
 
 }  // namespace cm

@@ -51,6 +51,7 @@ struct SimOptions {
   std::vector<std::pair<int, int>> stars;  // level, stars
   std::vector<int> boosters;               // levels whose booster is bought
   LevelRun level;                          // --level / --level-file / --trace
+  std::string levels_dir;                  // lvlN.txt files in place of the built-in levels
 };
 
 // Runs the game; prints the dump (and timing) to out, problems to err.

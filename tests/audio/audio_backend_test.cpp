@@ -1,9 +1,14 @@
 // The runtime's voices: the silent bookkeeping every back end shares, and
 // OpenAL heard through its loopback device.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "../shell/game_harness.h"
@@ -203,6 +208,30 @@ TEST(DefaultDevice, WithOrWithoutASoundCardTheBookkeepingHolds) {
   if (a.has_device()) return;  // a real device ends it in real time
   for (int f = 0; f < 10; ++f) a.tick();
   EXPECT_FALSE(a.exists(v)) << "a 0.2 s sound is over after 13 frames";
+}
+
+TEST(DefaultDevice, OpeningItPrintsNothingWithOrWithoutACard) {
+  unsetenv("ALSOFT_LOGLEVEL");
+  cm::test::TempDir d;
+  const std::string file = (d.path / "stderr").string();
+  std::fflush(stderr);
+  const int saved = dup(2);
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(saved, 0);
+  ASSERT_GE(fd, 0);
+  dup2(fd, 2);
+  close(fd);
+  {
+    OpenAlAudio a;
+    a.tick();
+  }
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::ifstream in(file);
+  std::stringstream printed;
+  printed << in.rdbuf();
+  EXPECT_EQ(printed.str(), "");
 }
 
 }  // namespace

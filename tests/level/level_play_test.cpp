@@ -289,6 +289,20 @@ TEST_F(LevelPlay, LevelWithoutDefinitionShowsTheMessage) {
   EXPECT_EQ(g().selected_lvl, 61);
 }
 
+TEST_F(LevelPlay, ALevelFolderReplacesTheBuiltInLevels) {
+  const std::string text = kHead + kParams + "obj_spawn 100 100\r\n";
+  g().levels.dir = "designer";
+  g().levels.texts[2] = text;
+  load_level(w(), g(), 2);
+  EXPECT_FALSE(w().message_showing());
+  EXPECT_EQ(g().selected_lvl_markup, text);
+  // A level the folder lacks has no definition, whatever is built in.
+  load_level(w(), g(), 1);
+  EXPECT_TRUE(w().message_showing());
+  EXPECT_EQ(w().message()->text, "Level noch nicht gebaut :)");
+  EXPECT_EQ(g().selected_lvl_markup, text) << "left as it was";
+}
+
 }  // namespace
 }  // namespace cm
 

@@ -1,6 +1,7 @@
 // The sim's progress options: set after loading, saved, seen by the next run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,56 @@ TEST(SimProgress, ValuesTheGameCannotHoldAreRefused) {
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_FALSE(r.err.empty()) << bad;
   }
+}
+
+std::string bytes_of(const std::filesystem::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const std::string kLevelFile = " --level-file " + std::string(CINDERMOOR_TEST_FIXTURES) + "/levels/hud_clock.txt";
+
+TEST(SimProgress, LevelFileRunsLeaveTheSaveAsItWas) {
+  test::TempDir d;
+  const std::string dir = " --data-dir " + d.path.string();
+  const auto save = d.path / "gamestate.bin";
+  ASSERT_EQ(sim("--lives 3 --coins 20 --stars 2:1" + dir).status, 0);
+  const std::string before = bytes_of(save);
+  ASSERT_EQ(before.size(), 5021u);
+  for (int run = 1; run <= 10; ++run) {
+    // Each try plays with the saved state: a life spent, but only in memory;
+    // the progress options are a try's too.
+    const std::string extra = run == 10 ? " --lives 5 --coins 99 --stars 5:3 --booster 5" : "";
+    const SimRun r = sim("--frames 500 --dump" + kLevelFile + dir + extra);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, run == 10 ? "\"lives\":4," : "\"lives\":2,")) << run << ": " << r.out;
+    EXPECT_TRUE(has(r.out, "\"outcome\":\"notime\"")) << "the try ran to its end: " << r.out;
+  }
+  EXPECT_EQ(bytes_of(save), before) << "byte for byte";
+  EXPECT_TRUE(has(sim("--dump" + dir).out, "\"lives\":3,")) << "a plain run still sees the saved lives";
+
+  // No save yet: none afterwards either.
+  test::TempDir fresh;
+  const SimRun r = sim("--frames 1 --dump" + kLevelFile + " --data-dir " + fresh.path.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "\"lives\":4,")) << "a new player's five, one spent: " << r.out;
+  EXPECT_FALSE(std::filesystem::exists(fresh.path / "gamestate.bin"));
+
+  // A damaged save is not the try's to replace.
+  test::TempDir damaged;
+  test::write_file(damaged, "gamestate.bin", "short");
+  ASSERT_EQ(sim("--frames 1" + kLevelFile + " --data-dir " + damaged.path.string()).status, 0);
+  EXPECT_EQ(bytes_of(damaged.path / "gamestate.bin"), "short");
+
+  // A built-in level number (no --level-file) is a real attempt and saves.
+  test::TempDir real;
+  const std::string set = (real.path / "set").string();
+  std::filesystem::create_directory(set);
+  std::filesystem::copy_file(std::string(CINDERMOOR_TEST_FIXTURES) + "/levels/hud_clock.txt", set + "/lvl2.txt");
+  ASSERT_EQ(sim("--frames 1 --level 2 --levels-dir " + set + " --data-dir " + real.path.string()).status, 0);
+  EXPECT_TRUE(has(sim("--dump --data-dir " + real.path.string()).out, "\"lives\":4,"));
 }
 
 }  // namespace

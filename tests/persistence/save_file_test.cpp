@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -378,6 +379,43 @@ TEST(SaveFile, AnUnreadableFileIsKeptAsideNotOverwritten) {
   std::ifstream aside(s.dir.path / (std::string(kGamestateFile) + ".unreadable"), std::ios::binary);
   EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(aside), {}), good) << "the old progress is still there";
   EXPECT_EQ(decoded(s.get()), new_player(kNow));
+}
+
+TEST(SaveFile, ReadOnlyProgressNeverTouchesTheFolder) {
+  const Progress good = sample(11);
+  rt::Random rnd;
+  struct Case {
+    const char* what;
+    std::optional<Bytes> bytes;  // none: no file
+    Progress loads;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, new_player(kNow)},
+      {"a good file", encode_gamestate(good, rnd), good},
+      {"lives 6", tampered(good, [](Bytes& b, int) { b[0] = 2, b[1] = 2, b[2] = 2; }), new_player(kNow)},
+      {"truncated", Bytes(100, 7), new_player(kNow)},
+  };
+  auto listing = [](const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+  };
+  for (const Case& c : cases) {
+    Store s;
+    if (c.bytes) s.put(*c.bytes);
+    const auto names = listing(s.dir.path);
+    s.g.progress_read_only = true;
+    load_gamestate(s.w, s.g);
+    EXPECT_EQ(progress_of(s.g), c.loads) << c.what;
+    s.g.lives = 9;
+    s.g.status_coins += 5;
+    EXPECT_TRUE(save_gamestate(s.w, s.g)) << c.what << ": not writing is no failure";
+    EXPECT_EQ(s.g.lives, kMaxLives) << c.what << ": memory is clamped as if saved";
+    EXPECT_EQ(listing(s.dir.path), names) << c.what;
+    if (c.bytes) {
+      EXPECT_EQ(s.get(), *c.bytes) << c.what;
+    }
+  }
 }
 
 // The state of save number k: every value tells k, so a mix of two saves shows.

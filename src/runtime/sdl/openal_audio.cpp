@@ -4,6 +4,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <sndfile.h>
+#ifdef CINDERMOOR_ALSA
+#include <alsa/error.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -141,10 +144,29 @@ struct OpenAlAudio::Impl {
 
 OpenAlAudio::OpenAlAudio(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
+#ifdef CINDERMOOR_ALSA
+// OpenAL Soft probes ALSA, which prints a page of errors when there is no
+// card; the handler is process-wide, so it also serves the libasound that
+// OpenAL loads.
+static void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// No sound card is no fault: keep OpenAL and ALSA from reporting one, unless
+// the user asked for OpenAL's log.
+static void quiet_device_probe() {
+  static const bool done = [] {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return true;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifdef CINDERMOOR_ALSA
+    snd_lib_error_set_handler(quiet_alsa);
+#endif
+    return true;
+  }();
+  (void)done;
+}
+
 OpenAlAudio::OpenAlAudio() : impl_(std::make_unique<Impl>()) {
-  // No sound card is no fault: keep OpenAL from reporting one (unless the
-  // user asked for its log).
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  quiet_device_probe();
   impl_->device = alcOpenDevice(nullptr);
   if (!impl_->device) return;  // no sound card: silent
   impl_->context = alcCreateContext(impl_->device, nullptr);
@@ -157,6 +179,7 @@ OpenAlAudio::OpenAlAudio() : impl_(std::make_unique<Impl>()) {
 }
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::open_loopback(int rate) {
+  quiet_device_probe();  // OpenAL reads its log level once, at its first call
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto supported =

@@ -8,6 +8,7 @@
 #include "runtime/sdl/openal_audio.h"
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/sdl_painter.h"
+#include "runtime/window_fit.h"
 
 namespace rt {
 
@@ -44,14 +45,24 @@ std::string system_language() {
   return lang;
 }
 
-// Shrinks a size to fit the monitor's usable area, keeping its shape.
-static void fit_to_monitor(int& w, int& h) {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-  const double room = 0.92;  // leave space for window borders
-  const double k = std::min({1.0, usable.w * room / w, usable.h * room / h});
-  w = std::max(1, int(w * k));
-  h = std::max(1, int(h * k));
+// The window manager's frame: none until it tells (on X11 some time after
+// the window is mapped); where SDL cannot tell at all, allow for a title bar.
+static WindowFrame frame_of(SDL_Window* win) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(win, &top, &left, &bottom, &right) != 0) return {32, 0, 0, 0};
+  return {top, left, bottom, right};
+}
+
+static bool no_frame(const WindowFrame& f) { return f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0; }
+
+// The window's inner size for `want` on the monitor it opens on.
+static PixelSize fit_to_monitor(SDL_Window* win, PixelSize want) {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(win));
+  SDL_Rect bounds{}, usable{};
+  PixelSize monitor, area;
+  if (SDL_GetDisplayBounds(display, &bounds) == 0) monitor = {bounds.w, bounds.h};
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) area = {usable.w, usable.h};
+  return fit_window(want, monitor, area, frame_of(win));
 }
 
 int run_window(World& world, const std::string& title) {
@@ -80,10 +91,17 @@ int run_window(World& world, const std::string& title) {
     OpenAlAudio audio;
     world.audio = &audio;
     bool sized_by_game = false;
-    world.resize_window = [&](int w, int h) {
-      fit_to_monitor(w, h);
-      SDL_SetWindowSize(win, w, h);
+    PixelSize wanted;
+    bool frame_seen = false;
+    auto place = [&](PixelSize want) {
+      wanted = want;
+      frame_seen = !no_frame(frame_of(win));
+      const PixelSize s = fit_to_monitor(win, want);
+      SDL_SetWindowSize(win, s.w, s.h);
       SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    };
+    world.resize_window = [&](int w, int h) {
+      place({w, h});
       sized_by_game = true;
     };
     world.settle();
@@ -94,16 +112,21 @@ int run_window(World& world, const std::string& title) {
       logical_w = w;
       logical_h = h;
       SDL_RenderSetLogicalSize(r, w, h);
-      if (!sized_by_game) {
-        // An emulated device: its screen, scaled down to fit the monitor.
-        int ww = w, wh = h;
-        fit_to_monitor(ww, wh);
-        SDL_SetWindowSize(win, ww, wh);
-        SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-      }
+      // An emulated device: its screen, scaled down to fit the monitor.
+      if (!sized_by_game) place({w, h});
     };
     follow_screen();
     SDL_ShowWindow(win);
+    // Once the frame is known, fit again if it changes the size.
+    auto refit_for_frame = [&] {
+      if (frame_seen || wanted.w <= 0 || no_frame(frame_of(win))) return;
+      int cw = 0, ch = 0;
+      SDL_GetWindowSize(win, &cw, &ch);
+      if (fit_to_monitor(win, wanted) != PixelSize{cw, ch})
+        place(wanted);
+      else
+        frame_seen = true;
+    };
 
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const double step = 1.0 / kFramesPerSecond;
@@ -133,6 +156,7 @@ int run_window(World& world, const std::string& title) {
           default: break;
         }
       }
+      refit_for_frame();
       const Uint64 now = SDL_GetPerformanceCounter();
       lag += double(now - last) / double(freq);
       last = now;

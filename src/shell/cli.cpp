@@ -1,0 +1,131 @@
+#include "shell/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <sstream>
+
+namespace cm {
+
+namespace {
+
+// WxH, each a whole number of pixels from 1 to 99999.
+bool parse_display(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  auto number = [](const std::string& t, int& out) {
+    if (t.empty() || t.size() > 5 || t[0] == '0') return false;
+    for (char c : t)
+      if (c < '0' || c > '9') return false;
+    out = std::stoi(t);
+    return true;
+  };
+  return x != std::string::npos && number(s.substr(0, x), w) && number(s.substr(x + 1), h);
+}
+
+// LEVEL:N, a level 1..kCliMaxLevel and 0..3 stars.
+bool parse_level_stars(const std::string& s, int& level, int& n) {
+  const char* end = s.data() + s.size();
+  const auto a = std::from_chars(s.data(), end, level);
+  if (a.ec != std::errc() || a.ptr == end || *a.ptr != ':' || a.ptr + 1 == end) return false;
+  const auto b = std::from_chars(a.ptr + 1, end, n);
+  return b.ec == std::errc() && b.ptr == end && level >= 1 && level <= kCliMaxLevel && n >= 0 && n <= 3;
+}
+
+// F:FILE, a frame number and a file name.
+bool parse_shot(const std::string& s, CliShot& shot) {
+  const auto colon = s.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 >= s.size()) return false;
+  const char* end = s.data() + colon;
+  const auto r = std::from_chars(s.data(), end, shot.frame);
+  if (r.ec != std::errc() || r.ptr != end) return false;
+  shot.file = s.substr(colon + 1);
+  return true;
+}
+
+}  // namespace
+
+CliParse parse_command_line(int argc, const char* const* argv, const std::string& version) {
+  CliParse result;
+  CommandLine& o = result.options;
+  auto fail = [&](const std::string& why) {
+    result.exit_status = 2;
+    result.err = "cindermoor: " + why + "\n";
+    return result;
+  };
+
+  CLI::App app{"Cindermoor: guide the little dragons safely through the dungeon.", "cindermoor"};
+  app.set_version_flag("--version", "cindermoor " + version);
+  CLI::App* sim = app.add_subcommand("sim", "run the game headless, frame by frame, as fast as it can");
+
+  // Options of both ways of running; given before or after `sim` alike.
+  std::string display, lang;
+  for (CLI::App* a : {&app, sim}) {
+    a->add_option("--display", display, "device display to emulate, WxH in pixels (default 1024x768 in sim)");
+    a->add_option("--platform", o.platform, "desktop, ios or android")
+        ->check(CLI::IsMember({"desktop", "ios", "android"}));
+    a->add_option("--lang", lang, "two-letter device language (de: German, anything else: English)");
+    a->add_option("--region", o.region, "two-letter device region");
+    a->add_option("--data-dir", o.data_dir, "folder for the save and settings files");
+    // The conversion to unsigned would take -1 for the largest seed.
+    a->add_option("--seed", o.seed, "seed of the random numbers")->check([](const std::string& v) {
+      return v.find('-') == std::string::npos ? std::string() : std::string("a seed is a whole number from 0");
+    });
+    a->add_option("--level", o.level, "open this level straight away (skips the start screen and the map)")
+        ->check(CLI::Range(1, kCliMaxLevel));
+    a->add_option("--level-file", o.level_file,
+                  "open a level definition file straight away; the saved progress is left as it is");
+    a->add_option("--levels-dir", o.levels_dir,
+                  "play the lvlN.txt files of this folder in place of the built-in levels");
+  }
+
+  std::vector<std::string> shots, stars, trace;
+  sim->add_option("--frames", o.frames, "number of frames to run")->check(CLI::Range(0, kCliMaxFrames));
+  sim->add_option("--taps", o.taps_file, "tap script: FRAME press|move|release X Y, FRAME back, or FRAME tool N");
+  sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
+  sim->add_flag("--dump", o.dump, "print the game's globals as JSON after the last frame");
+  sim->add_flag("--timing", o.timing, "print start-up and per-frame times as JSON");
+  sim->add_option("--trace", trace, "kinds to trace each frame, comma-separated, or all")->delimiter(',');
+  sim->add_flag("--trace-audio", o.trace_audio, "print one JSON line per sound voice operation");
+  sim->add_option("--lives", o.lives, "set the lives after loading (then saved)")->check(CLI::Range(0, kCliMaxLives));
+  sim->add_option("--coins", o.coins, "set the coin balance after loading (then saved)")
+      ->check(CLI::Range(0, kCliMaxCoins));
+  sim->add_option("--stars", stars, "LEVEL:N, set a level's best stars after loading (repeatable, then saved)");
+  sim->add_option("--booster", o.boosters, "LEVEL, mark a level's booster as bought (repeatable, then saved)")
+      ->check(CLI::Range(1, kCliMaxLevel));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version print and succeed; everything else is a usage error.
+    std::ostringstream out, err;
+    const bool ok = app.exit(e, out, err) == 0;
+    result.exit_status = ok ? 0 : 2;
+    result.out = out.str();
+    if (!ok) result.err = "cindermoor: " + std::string(e.what()) + "\nRun with --help for the options.\n";
+    return result;
+  }
+
+  o.sim = sim->parsed();
+  o.frames_given = sim->count("--frames") > 0;
+  if (app.count("--lang") + sim->count("--lang") > 0) o.lang = lang;
+  if (!display.empty() && !parse_display(display, o.display_w, o.display_h))
+    return fail("--display wants WxH in pixels, like 1024x768; got '" + display + "'");
+  if (app.count("--levels-dir") + sim->count("--levels-dir") > 0 && o.levels_dir.empty())
+    return fail("--levels-dir wants a folder");
+  for (const std::string& k : trace)
+    if (!k.empty()) o.trace.push_back(k);
+  for (const std::string& s : stars) {
+    int level = 0, n = 0;
+    if (!parse_level_stars(s, level, n))
+      return fail("--stars wants LEVEL:N with a level 1.." + std::to_string(kCliMaxLevel) + " and N 0..3; got '" + s +
+                  "'");
+    o.stars.emplace_back(level, n);
+  }
+  for (const std::string& s : shots) {
+    CliShot shot;
+    if (!parse_shot(s, shot)) return fail("--shot wants F:FILE.png; got '" + s + "'");
+    o.shots.push_back(shot);
+  }
+  return result;
+}
+
+}  // namespace cm

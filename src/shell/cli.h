@@ -1,0 +1,60 @@
+// The command line as plain values. It includes no game header, so the
+// parsing builds and is tested on its own; main.cpp hands the values to the
+// game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cm {
+
+// What the options are checked against; main.cpp holds them equal to the
+// game's own limits.
+inline constexpr int kCliMaxLevel = 1000;
+inline constexpr int kCliMaxLives = 5;
+inline constexpr int kCliMaxCoins = 5 * 32767;
+inline constexpr int kCliMaxFrames = 100000000;
+
+struct CliShot {
+  int frame = 1;
+  std::string file;
+};
+
+struct CommandLine {
+  bool sim = false;  // `cindermoor sim`: headless
+  // Both ways of running.
+  int display_w = 0, display_h = 0;  // --display; 0: not given
+  std::string platform = "desktop";  // desktop, ios or android
+  std::optional<std::string> lang;   // not given: the system's (en in sim)
+  std::string region;
+  std::string data_dir;
+  std::optional<uint64_t> seed;
+  int level = 0;  // 0: none
+  std::string level_file;
+  std::string levels_dir;
+  // `sim` only.
+  int frames = 1;
+  bool frames_given = false;
+  std::string taps_file;
+  std::vector<CliShot> shots;
+  bool dump = false, timing = false, trace_audio = false;
+  std::vector<std::string> trace;  // kinds to trace, or {"all"}
+  std::optional<int> lives, coins;
+  std::vector<std::pair<int, int>> stars;  // level, stars
+  std::vector<int> boosters;
+};
+
+// Run with `options`, or, when `exit_status` is set, stop at once after
+// printing `out` (help, version) and `err` (what is wrong).
+struct CliParse {
+  CommandLine options;
+  std::optional<int> exit_status;
+  std::string out, err;
+};
+
+CliParse parse_command_line(int argc, const char* const* argv, const std::string& version);
+
+}  // namespace cm
