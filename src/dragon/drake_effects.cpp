@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "dragon/drake.h"
+#include "dragon/terrain.h"
 #include "hud/text_outline.h"
 
 namespace cm {
@@ -76,6 +77,12 @@ DyingAnimation* spawn_dying_animation(rt::World& w, int dieani, double x, double
     default: d = w.create<obj_drake_dying3>(x, y); break;
   }
   d->set_dir(dir);
+  // A dragon that died against walls (stuck between two, or killed beside
+  // one) falls apart inside its gap: the posts stay in front of it. The probe
+  // is its body, clear of the floor under its feet.
+  const rt::KindId walls = rt::kinds().id(kTerrainWall);
+  const rt::Rect body{x - 22, y - obj_drake::kClickH, x + 22, y - 4};
+  if (walls >= 0 && w.collide_rect(walls, body, true)) d->depth = depth::behind_terrain;
   return d;
 }
 
