@@ -6,7 +6,6 @@
 #include "audio/sound_manager.h"
 #include "hud/dim_overlay.h"
 #include "hud/hud_layout.h"
-#include "hud/text_outline.h"
 
 namespace cm {
 
