@@ -57,7 +57,7 @@ void BreakableWall::on_press() {
 
 void obj_wall_breakable::crumble() {
   world().create<obj_wall_breakable_broken>(x() - obj_wall_breakable_broken::kFromWallX,
-                                           y() - obj_wall_breakable_broken::kFromWallY);
+                                            y() - obj_wall_breakable_broken::kFromWallY);
   play_sound(world(), Snd::wall_break_h, 0);
 }
 

@@ -17,15 +17,16 @@ namespace {
 const std::vector<rt::TextLayer>& countdown_layers() {
   using C = rt::Color;
   constexpr double band = 3.5;  // the face's lit top and deep bottom, together
+  // dx, dy, extrude, grow, colour, opacity; back to front.
   static const std::vector<rt::TextLayer> layers = {
-      {4, 8, 7, 10, C::rgb(0x120806), 0.3},     // shadow, its soft fringe
-      {3, 6, 7, 7, C::rgb(0x120806), 0.45},     // shadow
-      {0, 0, 7, 6.5, C::rgb(0x2A1208), 1},      // dark rim
-      {0, 0, 7, 3, C::rgb(0xA8401A), 1},        // side
-      {0, 0, band, 3, rt::kWhite, 1},           // white outline
-      {0, band, 0, 0, C::rgb(0xE0521C), 1},     // deep lower edge
-      {0, 0, 0, 0, C::rgb(0xFFEFA0), 1},        // lit top
-      {0, 2, 0, 0, C::rgb(0xFF8A1C), 1},        // orange face
+      {4, 8, 7, 10, C::rgb(0x120806), 0.3},  // shadow, its soft fringe
+      {3, 6, 7, 7, C::rgb(0x120806), 0.45},  // shadow
+      {0, 0, 7, 6.5, C::rgb(0x2A1208), 1},   // dark rim
+      {0, 0, 7, 3, C::rgb(0xA8401A), 1},     // side
+      {0, 0, band, 3, rt::kWhite, 1},        // white outline
+      {0, band, 0, 0, C::rgb(0xE0521C), 1},  // deep lower edge
+      {0, 0, 0, 0, C::rgb(0xFFEFA0), 1},     // lit top
+      {0, 2, 0, 0, C::rgb(0xFF8A1C), 1},     // orange face
   };
   return layers;
 }

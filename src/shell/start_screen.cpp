@@ -87,8 +87,7 @@ std::vector<StartPiece> obj_bg_gamestart::pieces() const {
   for (int i = 0; i < 3; ++i) {
     const double u = std::fmod(t + i * 23, 70) / 70;
     const double k = std::pow(std::max(0.0, std::sin(u * kTau)), 6);
-    if (k > 0.01)
-      out.push_back({glint, 0, hp.x + kGlints[i].x * f, hp.y + kGlints[i].y * f, f * (0.5 + 0.6 * k), k});
+    if (k > 0.01) out.push_back({glint, 0, hp.x + kGlints[i].x * f, hp.y + kGlints[i].y * f, f * (0.5 + 0.6 * k), k});
   }
 
   // Torches: a glow that breathes, the flame's flicker (the two out of step)

@@ -138,10 +138,9 @@ TEST_P(PainterTest, LayeredTextStacksItsLayersAndFadesAsOne) {
   const std::string fonts = std::string(CINDERMOOR_TEST_ASSETS) + "/fonts/";
   ASSERT_TRUE(w.painter->load_font(1, fonts + "Comfortaa-Bold.ttf", 120));
   const Color red{255, 0, 0}, green{0, 255, 0};
-  const std::vector<TextLayer> layers = {
-      {40, 0, 0, 0, red, 1},     // a copy moved well clear to the right
-      {0, 0, 0, 6, green, 1},    // a rim grown around the glyph
-      {0, 0, 0, 0, kWhite, 1}};  // the face
+  const std::vector<TextLayer> layers = {{40, 0, 0, 0, red, 1},     // a copy moved well clear to the right
+                                         {0, 0, 0, 6, green, 1},    // a rim grown around the glyph
+                                         {0, 0, 0, 0, kWhite, 1}};  // the face
   auto paint = [&](double alpha) {
     return [&, alpha](Painter& p) {
       TextDraw d;

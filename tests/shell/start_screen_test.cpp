@@ -146,14 +146,10 @@ TEST(StartScreen, LogoPlayDragonsAndGoldStayOnEveryDisplay) {
     rt::DisplayInfo display;
   };
   const Case cases[] = {
-      {"4:3", {1024, 768, P::desktop, "en", ""}},
-      {"4:3 high density", {2048, 1536, P::ios, "en", ""}},
-      {"1332 x 768", {1332, 768, P::android, "en", ""}},
-      {"16:9", {1366, 768, P::android, "en", ""}},
-      {"19.5:9", {1664, 768, P::android, "en", ""}},
-      {"19.5:9 phone", {2532, 1170, P::ios, "en", ""}},
-      {"21:9", {2560, 1080, P::android, "en", ""}},
-      {"3:4 portrait", {768, 1024, P::ios, "en", ""}},
+      {"4:3", {1024, 768, P::desktop, "en", ""}},          {"4:3 high density", {2048, 1536, P::ios, "en", ""}},
+      {"1332 x 768", {1332, 768, P::android, "en", ""}},   {"16:9", {1366, 768, P::android, "en", ""}},
+      {"19.5:9", {1664, 768, P::android, "en", ""}},       {"19.5:9 phone", {2532, 1170, P::ios, "en", ""}},
+      {"21:9", {2560, 1080, P::android, "en", ""}},        {"3:4 portrait", {768, 1024, P::ios, "en", ""}},
       {"9:19.5 portrait", {1170, 2532, P::ios, "en", ""}},
   };
   for (const Case& c : cases) {

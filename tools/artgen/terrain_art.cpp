@@ -633,7 +633,7 @@ void dust_puff(cairo_t* cr, double x, double y, double r, double alpha, Rgb c) {
 // A broken piece's remains: the piece's place in a frame with room for the
 // dust to spread and thin out before any edge.
 struct RubbleFrame {
-  double w, h;           // frame
+  double w, h;            // frame
   double px, py, pw, ph;  // the piece
   // How far (x, y) is from the nearest frame edge.
   double room(double x, double y) const { return std::min(std::min(x, w - x), std::min(y, h - y)); }

@@ -298,7 +298,9 @@ void SdlPainter::draw_text_layered(double x, double y, const std::string& text, 
     Tex out;
     out.w = base->w + 2 * pad;
     out.h = base->h + 2 * pad;
-    auto target = [&] { return SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.w, out.h); };
+    auto target = [&] {
+      return SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.w, out.h);
+    };
     out.tex = target();
     SDL_Texture* a = target();
     SDL_Texture* b = target();
