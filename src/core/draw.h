@@ -18,7 +18,8 @@ enum Font : rt::FontId {
 namespace depth {
 inline constexpr double background = 1000;
 inline constexpr double level_backdrop = 900;
-inline constexpr double terrain_back = 200;  // tubes, spawn points
+inline constexpr double terrain_back = 200;    // tubes, spawn points
+inline constexpr double behind_terrain = 101;  // dying inside a gap between walls
 inline constexpr double terrain = 100;
 inline constexpr double normal = 0;           // dragons, traps
 inline constexpr double terrain_front = -50;  // exit fronts

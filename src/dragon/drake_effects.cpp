@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "dragon/drake.h"
 #include "dragon/drake_ties.h"
+#include "dragon/terrain.h"
 #include "widgets/text_outline.h"
 
 namespace cm {
@@ -72,6 +73,12 @@ obj_drake_dying* spawn_dying_animation(rt::World& w, int dieani, double x, doubl
   const size_t row = dieani >= death_cut && dieani <= death_crushed ? size_t(dieani - 1) : 0;
   auto* d = static_cast<obj_drake_dying*>(w.create(w.kinds().id(kDying[row].kind), x, y));
   d->set_dir(dir);
+  // A dragon that died against walls (stuck between two, or killed beside
+  // one) falls apart inside its gap: the posts stay in front of it. The probe
+  // is its body, clear of the floor under its feet.
+  const rt::KindId walls = w.kinds().id(kTerrainWall);
+  const rt::Rect body{x - 22, y - obj_drake::kClickH, x + 22, y - 4};
+  if (w.collide_rect(walls, body, true)) d->depth = depth::behind_terrain;
   return d;
 }
 

@@ -54,7 +54,8 @@ void BreakableWall::apply(int) {
 }
 
 void obj_wall_breakable::crumble() {
-  world().create<obj_wall_breakable_broken>(x() - 8, y() - 23);
+  world().create<obj_wall_breakable_broken>(x() - obj_wall_breakable_broken::kFromWallX,
+                                            y() - obj_wall_breakable_broken::kFromWallY);
   play_sound(world(), Snd::wall_break_h, 0);
 }
 
@@ -79,7 +80,8 @@ void obj_wall_breakable_broken::on_create() {
   set_collidable(false);
   depth = depth::effects;
   last_frame_ = 11;
-  if (art()) move_by(art()->ox, art()->oy);  // placed by its top-left corner
+  // Its art's origin is the wall's top-left corner: it crumbles where the wall stood.
+  move_by(kFromWallX, kFromWallY);
 }
 
 void obj_vwall_breakable_broken::on_create() {

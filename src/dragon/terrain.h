@@ -77,6 +77,7 @@ class Remains : public LevelEntity {
 class obj_wall_breakable_broken : public Remains {
  public:
   static constexpr const char* kName = "obj_wall_breakable_broken";
+  static constexpr double kFromWallX = 8, kFromWallY = 23;  // created this far left of and above the wall
   void on_create() override;
 };
 

@@ -1,14 +1,38 @@
 #include "hud/countdown.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "audio/sound_manager.h"
 #include "core/text_keys.h"
 #include "hud/hud_layout.h"
 #include "widgets/dim_overlay.h"
-#include "widgets/text_outline.h"
 
 namespace cm {
+
+namespace {
+
+// Warm orange in a white outline, raised like the logo: a soft shadow
+// falling down-right, a dark rim around a solid ember side, and a face lit
+// from above (pale top, orange, a deeper lower edge).
+const std::vector<rt::TextLayer>& countdown_layers() {
+  using C = rt::Color;
+  constexpr double band = 3.5;  // the face's lit top and deep bottom, together
+  // dx, dy, extrude, grow, colour, opacity; back to front.
+  static const std::vector<rt::TextLayer> layers = {
+      {4, 8, 7, 10, C::rgb(0x120806), 0.3},  // shadow, its soft fringe
+      {3, 6, 7, 7, C::rgb(0x120806), 0.45},  // shadow
+      {0, 0, 7, 6.5, C::rgb(0x2A1208), 1},   // dark rim
+      {0, 0, 7, 3, C::rgb(0xA8401A), 1},     // side
+      {0, 0, band, 3, rt::kWhite, 1},        // white outline
+      {0, band, 0, 0, C::rgb(0xE0521C), 1},  // deep lower edge
+      {0, 0, 0, 0, C::rgb(0xFFEFA0), 1},     // lit top
+      {0, 2, 0, 0, C::rgb(0xFF8A1C), 1},     // orange face
+  };
+  return layers;
+}
+
+}  // namespace
 
 void obj_startcountdown::describe(FieldList& f) const {
   f.add("var_startfrom", var_startfrom);
@@ -57,10 +81,13 @@ void obj_startcountdown::on_draw(rt::Painter& p) {
   }
   ++var_step;
 
-  const TextStyle style(p, font_huge);
-  const double cx = g().room_xoffset / g().U + hud::kCountdownX;
-  draw_text_outline_transformed(p, cx, hud::kCountdownY, text, 3, rt::Color::rgb(0xFF8A1C), var_alpha, rt::kWhite,
-                                var_alpha, var_scale * 1.6, 0);
+  rt::TextDraw d;
+  d.font = font_huge;
+  d.halign = rt::HAlign::center;
+  d.valign = rt::VAlign::middle;
+  d.xscale = d.yscale = var_scale * 1.6;
+  d.alpha = var_alpha;
+  p.draw_text_layered(g().room_xoffset / g().U + hud::kCountdownX, hud::kCountdownY, text, d, countdown_layers());
 
   if (var_step >= kPerText * (var_startfrom + 2)) {
     if (auto* black = world().get<obj_pausemenu_black>(var_blackbgobj)) black->release();

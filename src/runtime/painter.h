@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/art.h"
 #include "runtime/geom.h"
@@ -33,6 +34,16 @@ struct TextDraw {
   double alpha = 1;
 };
 
+// One layer of composed text: the glyphs moved by (dx, dy), stacked
+// `extrude` further down (a solid side), grown by `grow` in every direction,
+// in one colour and opacity. Lengths in units of the unscaled text.
+struct TextLayer {
+  double dx = 0, dy = 0, extrude = 0, grow = 0;
+  Color color = kWhite;
+  double alpha = 1;
+  bool operator==(const TextLayer&) const = default;
+};
+
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -49,6 +60,11 @@ class Painter {
   // caches the composed picture.
   virtual void draw_text_outlined(double x, double y, const std::string& text, const TextDraw& d, int outline_px,
                                   Color outline, double outline_alpha) = 0;
+  // The layers painted in order, back to front, into one picture (composed
+  // once and cached), drawn with the scale, rotation and opacity of `d`; its
+  // colour is unused. Alignment places the text itself, not its layers.
+  virtual void draw_text_layered(double x, double y, const std::string& text, const TextDraw& d,
+                                 const std::vector<TextLayer>& layers) = 0;
   virtual Vec2 text_size(const std::string& text, FontId font) = 0;
 
   // Pixels per unit; fonts are reopened at the new size.
@@ -83,6 +99,7 @@ class NullPainter : public Painter {
   void fill_rect(const Rect&, Color, double) override {}
   void draw_text(double, double, const std::string&, const TextDraw&) override {}
   void draw_text_outlined(double, double, const std::string&, const TextDraw&, int, Color, double) override {}
+  void draw_text_layered(double, double, const std::string&, const TextDraw&, const std::vector<TextLayer>&) override {}
   Vec2 text_size(const std::string& text, FontId) override { return Vec2{double(text.size()) * 10, 20}; }
   void set_scale(double) override {}
   bool load_font(FontId, const std::string&, double) override { return true; }

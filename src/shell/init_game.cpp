@@ -11,7 +11,10 @@ namespace cm {
 
 const std::vector<std::string>& get_registrated_sprite_names() {
   static const std::vector<std::string> names = {
-      "spr_bg_gamestart",    "spr_logo", "spr_startgame", "spr_quit_confirm", "spr_quit_confirm_yes",
+      "spr_bg_gamestart",     "spr_gamestart_flame", "spr_gamestart_glow",
+      "spr_gamestart_ember",  "spr_gamestart_glint", "spr_gamestart_z",
+      "spr_gamestart_dragon", "spr_gamestart_hoard", "spr_logo",
+      "spr_startgame",        "spr_quit_confirm",    "spr_quit_confirm_yes",
       "spr_quit_confirm_no",
   };
   return names;

@@ -398,6 +398,35 @@ TEST_F(DrakeHazards, EachDeathKindHasItsAnimation) {
   }
 }
 
+TEST_F(DrakeHazards, DyingAgainstWallsIsDrawnBehindThem) {
+  // Posts 15 wide standing on the floor (top at 400); the dragon dies at x 300.
+  struct Case {
+    const char* where;
+    std::string walls;
+    bool behind;
+  };
+  const Case cases[] = {{"in the open", "", false},
+                        {"wedged between two posts", "obj_wall_v5 265 325\r\nobj_wall_v5 320 325\r\n", true},
+                        {"beside one post", "obj_wall_v5 321 325\r\n", true},
+                        {"a post out of reach", "obj_wall_v5 360 325\r\n", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    SetUp();
+    floor_level(c.walls);
+    obj_drake* d = drake_at(300, 400);
+    d->var_dieani = 1;
+    w().destroy(d);
+    auto* dying = static_cast<obj_drake_dying*>(w().first(w().kinds().id("obj_drake_dying3")));
+    ASSERT_NE(dying, nullptr);
+    if (c.behind) {
+      EXPECT_GT(dying->depth, depth::terrain) << "the posts cover it";
+      EXPECT_LT(dying->depth, depth::terrain_back);
+    } else {
+      EXPECT_LE(dying->depth, depth::normal) << "drawn like its dragon, over the terrain";
+    }
+  }
+}
+
 TEST_F(DrakeHazards, LevelOutcomeWaitsForTheDyingAnimation) {
   // One dragon from a spawn point; no rescue, so no star.
   play("! editor\r\n! 900 t\r\n60 100 1 2 3 0 30 2 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1\r\n" +

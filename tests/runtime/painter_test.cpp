@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/sdl_art.h"
@@ -131,6 +132,37 @@ TEST_P(PainterTest, OutlinedTextHasItsOutline) {
     if (k == kBlack) break;
   }
   EXPECT_TRUE(saw_red);
+}
+
+TEST_P(PainterTest, LayeredTextStacksItsLayersAndFadesAsOne) {
+  const std::string fonts = std::string(CINDERMOOR_TEST_ASSETS) + "/fonts/";
+  ASSERT_TRUE(w.painter->load_font(1, fonts + "Comfortaa-Bold.ttf", 120));
+  const Color red{255, 0, 0}, green{0, 255, 0};
+  const std::vector<TextLayer> layers = {{40, 0, 0, 0, red, 1},     // a copy moved well clear to the right
+                                         {0, 0, 0, 6, green, 1},    // a rim grown around the glyph
+                                         {0, 0, 0, 0, kWhite, 1}};  // the face
+  auto paint = [&](double alpha) {
+    return [&, alpha](Painter& p) {
+      TextDraw d;
+      d.font = 1;
+      d.halign = HAlign::center;
+      d.valign = VAlign::middle;
+      d.alpha = alpha;
+      p.draw_text_layered(500, 400, "I", d, layers);
+    };
+  };
+  EXPECT_EQ(draw_and_read(paint(1), 500, 400), kWhite) << "the face on top";
+  EXPECT_EQ(screen->pixel(int(540 * U), int(400 * U)), red) << "the moved copy";
+  bool saw_green = false;
+  for (double x = 500; x < 540; x += 0.5) {
+    const Color k = screen->pixel(int(x * U), int(400 * U));
+    if (k.g > 200 && k.r < 40) saw_green = true;
+    if (k == red) break;
+  }
+  EXPECT_TRUE(saw_green) << "the grown rim between face and copy";
+  const Color half = draw_and_read(paint(0.5), 500, 400);
+  EXPECT_NEAR(half.r, 128, 2) << "the picture fades as a whole";
+  EXPECT_EQ(half.r, half.g) << "no rim shows through the faded face";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDensities, PainterTest, ::testing::Values(1.0, 2.0));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game_harness.h"
 #include "shell/quit_dialog.h"
 
@@ -126,6 +128,83 @@ TEST(StartScreen, DrawnPicturesAtBothDensities) {
     auto lum = [](rt::Color k) { return 0.3 * k.r + 0.59 * k.g + 0.11 * k.b; };
     EXPECT_NEAR(lum(dimmed), lum(corner) * 0.25, 3.0) << "three quarters black over the background";
   }
+}
+
+// The box an art's drawn pixels cover, placed and scaled about its origin.
+rt::Rect drawn_box(const rt::Art* art, int frame, double x, double y, double scale) {
+  const rt::Rect& b = art->mask(frame).bbox();
+  return {x + (b.x0 - art->ox) * scale, y + (b.y0 - art->oy) * scale, x + (b.x1 - art->ox) * scale,
+          y + (b.y1 - art->oy) * scale};
+}
+
+bool inside(const rt::Rect& r, double w, double h) { return r.x0 >= 0 && r.y0 >= 0 && r.x1 <= w && r.y1 <= h; }
+
+TEST(StartScreen, LogoPlayDragonsAndGoldStayOnEveryDisplay) {
+  using P = rt::PlatformKind;
+  struct Case {
+    const char* name;
+    rt::DisplayInfo display;
+  };
+  const Case cases[] = {
+      {"4:3", {1024, 768, P::desktop, "en", ""}},          {"4:3 high density", {2048, 1536, P::ios, "en", ""}},
+      {"1332 x 768", {1332, 768, P::android, "en", ""}},   {"16:9", {1366, 768, P::android, "en", ""}},
+      {"19.5:9", {1664, 768, P::android, "en", ""}},       {"19.5:9 phone", {2532, 1170, P::ios, "en", ""}},
+      {"21:9", {2560, 1080, P::android, "en", ""}},        {"3:4 portrait", {768, 1024, P::ios, "en", ""}},
+      {"9:19.5 portrait", {1170, 2532, P::ios, "en", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameRun run(c.display);
+    run.frame();
+    const double w = run.world.room_w(), h = run.world.room_h();
+    auto* bg = run.world.first<obj_bg_gamestart>();
+    auto* logo = run.world.first<obj_logo>();
+    auto* play = run.world.first<obj_startgame>();
+    ASSERT_TRUE(bg && logo && play);
+    const std::vector<StartPiece> pieces = bg->pieces();
+    ASSERT_GE(pieces.size(), 2u);
+    std::vector<rt::Rect> figures;
+    for (int i = 0; i < 2; ++i) {
+      const StartPiece& f = pieces[size_t(i)];
+      ASSERT_NE(f.art, nullptr);
+      figures.push_back(drawn_box(f.art, f.frame, f.x, f.y, f.scale));
+      EXPECT_TRUE(inside(figures.back(), w, h)) << (i == 0 ? "the dragon" : "the hoard") << " is cut off";
+      EXPECT_GE(f.scale, 0.75) << "still a good size, if a little smaller on the narrowest phones";
+    }
+    const rt::Rect logo_box = drawn_box(logo->art(), 0, logo->x(), logo->y(), logo->xscale());
+    EXPECT_TRUE(inside(logo_box, w, h)) << "the logo is cut off";
+    EXPECT_TRUE(inside(play->bounds(), w, h)) << "Play is cut off";
+    EXPECT_FALSE(figures[0].overlaps(figures[1])) << "the figures overlap";
+    for (const rt::Rect& f : figures) {
+      EXPECT_FALSE(f.overlaps(play->bounds())) << "a figure covers Play";
+      EXPECT_FALSE(f.overlaps(logo_box)) << "a figure covers the logo";
+    }
+  }
+}
+
+TEST(StartScreen, TorchesAndTheSleepersZsMove) {
+  GameRun run;
+  run.frame(true);
+  auto capture = [&](const rt::Rect& r) {
+    std::vector<rt::Color> px;
+    for (int y = int(r.y0); y < int(r.y1); ++y)
+      for (int x = int(r.x0); x < int(r.x1); ++x) px.push_back(run.screen->pixel(x, y));
+    return px;
+  };
+  // On a 4:3 display: the flames and embers over both sconces, and the air
+  // above the sleeping dragon on the gold.
+  const rt::Rect left_torch{206, 190, 266, 356}, right_torch{758, 190, 818, 356}, zs{740, 470, 860, 620};
+  const auto a_left = capture(left_torch), a_right = capture(right_torch), a_zs = capture(zs);
+  run.frames(88);
+  run.frame(true);  // frame 90
+  auto changed = [](const std::vector<rt::Color>& a, const std::vector<rt::Color>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+  };
+  EXPECT_GT(changed(a_left, capture(left_torch)), 100);
+  EXPECT_GT(changed(a_right, capture(right_torch)), 100);
+  EXPECT_GT(changed(a_zs, capture(zs)), 100);
 }
 
 }  // namespace

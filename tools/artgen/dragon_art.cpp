@@ -1271,20 +1271,65 @@ void draw_icecrush(cairo_t* cr, int f) {
   cairo_restore(cr);
 }
 
-// Dust of a hard landing, 12 frames, spreading along the ground.
-constexpr int kLandW = 80, kLandH = 32, kLandOx = 40, kLandOy = 28;
+// Dust of a hard landing, 12 frames: soft round puffs of many sizes that
+// billow out along the ground on both sides, swell and thin away.
+constexpr int kLandW = 132, kLandH = 54, kLandOx = 66, kLandOy = 44;
+
+// One soft puff lit from above and a little from the left; its rim fades
+// to nothing.
+void dust_ball(cairo_t* cr, double cx, double cy, double r, double a, Rgb light, Rgb mid, Rgb dark) {
+  if (r <= 0.5 || a <= 0.01) return;
+  set_linear(cr, cx - r * 0.4, cy - r, cx + r * 0.3, cy + r, {{0, light}, {0.55, mid}, {1, dark}});
+  cairo_pattern_t* edge = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, a);
+  cairo_pattern_add_color_stop_rgba(edge, 0.55, 0, 0, 0, a);
+  cairo_pattern_add_color_stop_rgba(edge, 0.8, 0, 0, 0, a * 0.55);
+  cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 0);
+  cairo_mask(cr, edge);
+  cairo_pattern_destroy(edge);
+}
+
 void draw_landing(cairo_t* cr, int f) {
+  const double k = f / 11.0;
+  const double out = 1 - std::pow(1 - k, 2.4);  // bursts out, then drifts
+  const double fade = f < 2 ? 0.85 + 0.075 * f : std::pow(1 - (f - 2) / 10.0, 1.3);
+  const Rgb light = hex(0xf6eedf), mid = hex(0xdccbb0), dark = hex(0xa8927a);
+  // Distance to the frame's nearest edge, in origin coordinates: no puff
+  // touches it, so the cloud never shows a straight side.
+  auto room = [](double x, double y) {
+    return std::min(std::min(x + kLandOx, kLandW - kLandOx - x), std::min(y + kLandOy, kLandH - kLandOy - y));
+  };
   cairo_save(cr);
   cairo_translate(cr, kLandOx, kLandOy);
-  const double k = f / 11.0, a = 1 - ease(k);
-  const Rgb light = hex(0xf0e6d2), dark = hex(0x9a8a76);
-  for (int s = -1; s <= 1; s += 2)
-    for (int i = 0; i < 3; ++i) {
-      const double d = 8 + i * 7 + 14 * ease(std::min(1.0, k * 1.6)) * (1 + i * 0.4);
-      const double r = (4.2 - i * 0.6) * (1 + 0.9 * k);
-      smoke_ball(cr, s * d, -r * 0.8 - i * 1.5 * k, r, 0.95 * a, light, dark);
+  // The puffs go on as one cloud: overlaps do not darken.
+  cairo_push_group(cr);
+  Rng rng(77);
+  struct Puff {
+    double x0, dx, r0, grow, rise, a;
+  };
+  std::vector<Puff> puffs;
+  for (int i = 0; i < 10; ++i) {
+    // A pair a side each, nearly mirrored; big puffs near the feet, small
+    // ones further out.
+    const double m = std::pow(rng.range(0.04, 1.0), 0.8);
+    const double r0 = lerp(8.5, 3.6, m) * rng.range(0.85, 1.15);
+    const double grow = rng.range(0.55, 1.0), rise = (1.2 - m) * rng.range(1.5, 6), a = rng.range(0.55, 0.9);
+    for (int side : {-1, 1}) {
+      const double u = side * m * rng.range(0.9, 1.1);
+      puffs.push_back({u * 11, u * 42 * rng.range(0.9, 1.1), r0 * rng.range(0.9, 1.1), grow, rise, a});
     }
-  smoke_ball(cr, 0, -4 - 3 * k, 5 * (1 + 0.5 * k), 0.8 * a, light, dark);
+  }
+  // Big puffs behind, small ones in front.
+  std::sort(puffs.begin(), puffs.end(), [](const Puff& a, const Puff& b) { return a.r0 > b.r0; });
+  for (const Puff& p : puffs) {
+    const double x = p.x0 + p.dx * out;
+    double r = p.r0 * (0.75 + p.grow * out);
+    const double y = -r * 0.7 - p.rise * out;
+    r = std::min(r, room(x, y) - 1);
+    dust_ball(cr, x, y, r, p.a * fade, light, mid, dark);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.92);
   cairo_restore(cr);
 }
 

@@ -312,30 +312,30 @@ void flame_tongue(cairo_t* cr, double cx, double by, double w, double h, double 
 }
 
 namespace {
-struct FlameLook {
-  double sway, ls, rs;
-};
-FlameLook flame_look(double w, uint32_t seed) {
+FlameShape flame_look(uint32_t seed) {
   Rng rng(seed);
-  FlameLook f;
-  f.sway = rng.range(-0.18, 0.18) * w;
-  f.ls = rng.range(0.5, 0.65);
-  f.rs = rng.range(0.45, 0.6);
+  FlameShape f;
+  f.sway = rng.range(-0.18, 0.18);
+  f.left = rng.range(0.5, 0.65);
+  f.right = rng.range(0.45, 0.6);
   return f;
 }
-void flame_body(cairo_t* cr, const FlameLook& f, double cx, double by, double w, double h, double k) {
-  flame_tongue(cr, cx, by, w * k, h * k, f.sway * k);
-  flame_tongue(cr, cx - w * 0.24 * k, by - h * 0.04 * k, w * 0.5 * k, h * f.ls * k, -w * 0.3 * k);
-  flame_tongue(cr, cx + w * 0.24 * k, by - h * 0.03 * k, w * 0.46 * k, h * f.rs * k, w * 0.28 * k);
+void flame_body(cairo_t* cr, const FlameShape& f, double cx, double by, double w, double h, double k) {
+  flame_tongue(cr, cx, by, w * k, h * k, f.sway * w * k);
+  flame_tongue(cr, cx - w * 0.24 * k, by - h * 0.04 * k, w * 0.5 * k, h * f.left * k, w * f.left_sway * k);
+  flame_tongue(cr, cx + w * 0.24 * k, by - h * 0.03 * k, w * 0.46 * k, h * f.right * k, w * f.right_sway * k);
 }
 }  // namespace
 
 void flame_outline_path(cairo_t* cr, double cx, double by, double w, double h, uint32_t seed) {
-  flame_body(cr, flame_look(w, seed), cx, by, w, h, 1.0);
+  flame_body(cr, flame_look(seed), cx, by, w, h, 1.0);
 }
 
 void draw_flame(cairo_t* cr, double cx, double by, double w, double h, uint32_t seed) {
-  const FlameLook f = flame_look(w, seed);
+  draw_flame(cr, cx, by, w, h, flame_look(seed));
+}
+
+void draw_flame(cairo_t* cr, double cx, double by, double w, double h, const FlameShape& f) {
   cairo_save(cr);
   // Outer flame with a dark rim so it reads against bright walls.
   cairo_new_path(cr);
@@ -351,17 +351,22 @@ void draw_flame(cairo_t* cr, double cx, double by, double w, double h, uint32_t 
   set_linear(cr, 0, by - h, 0, by, {{0, pal::flame_yellow}, {1, pal::flame_orange}});
   cairo_fill(cr);
   cairo_new_path(cr);
-  flame_tongue(cr, cx, by - h * 0.07, w * 0.5, h * 0.56, f.sway * 0.5);
+  flame_tongue(cr, cx, by - h * 0.07, w * 0.5, h * 0.56, f.sway * w * 0.5);
   set_linear(cr, 0, by - h * 0.6, 0, by, {{0, pal::flame_core}, {1, pal::flame_yellow}});
   cairo_fill(cr);
   cairo_new_path(cr);
-  flame_tongue(cr, cx, by - h * 0.09, w * 0.26, h * 0.3, f.sway * 0.2);
+  flame_tongue(cr, cx, by - h * 0.09, w * 0.26, h * 0.3, f.sway * w * 0.2);
   set(cr, {1, 1, 0.95});
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
 void draw_wall_torch(cairo_t* cr, double x, double y, double s, uint32_t seed) {
+  draw_wall_sconce(cr, x, y, s);
+  draw_flame(cr, x, y + kSconceFlameY * s, kSconceFlameW * s, kSconceFlameH * s, seed);
+}
+
+void draw_wall_sconce(cairo_t* cr, double x, double y, double s) {
   const double lw = 2.6;
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -423,8 +428,6 @@ void draw_wall_torch(cairo_t* cr, double x, double y, double s, uint32_t seed) {
   ellipse(cr, 0, -46.5, 12, 2.4);
   set(cr, pal::flame_orange, 0.9);
   cairo_fill(cr);
-
-  draw_flame(cr, 0, -44, 34, 70, seed);
   cairo_restore(cr);
 }
 

@@ -15,13 +15,16 @@ namespace {
 // Start-screen hall
 // ---------------------------------------------------------------------------
 
-constexpr double kW = 1024, kH = 768;
+// The hall is laid out on the 1024 x 768 play field; the picture adds
+// kSide on either side so displays up to 2.25:1 see more hall, not less.
+constexpr double kW = 1024, kH = 768, kSide = 352;
+constexpr double kX0 = -kSide, kX1 = kW + kSide;  // the picture's ends
 constexpr double kFloorY = 612;
 // Central doorway: opening half-width, arch springing line, voussoir depth.
 constexpr double kDoorCx = 512, kDoorR = 168, kSpringY = 470, kRing = 38;
 constexpr double kPillarW = 92;
 constexpr double kPillarL = 54, kPillarR = kW - 54;
-constexpr double kTorchY = 404, kTorchL = 236, kTorchR = kW - 236;
+constexpr double kTorchY = 404, kTorchL = 236, kTorchR = kW - 236, kTorchScale = 1.15;
 // The lit room seen through the doorway.
 constexpr Rgb kFarLight = hex(0xffc870), kFarMid = hex(0xe0792e), kFarEdge = hex(0x6a2a18);
 constexpr Rgb kFarInk = hex(0x4a1c10);
@@ -100,8 +103,8 @@ void hall_wall(cairo_t* cr) {
   const double row_h = 54, gap = 4;
   int row = 0;
   for (double y = kFloorY - 24 - row_h; y > -row_h; y -= row_h, ++row) {
-    double x = -rng.range(10, 90) - (row % 2) * 50;
-    while (x < kW) {
+    double x = kX0 - rng.range(10, 90) - (row % 2) * 50;
+    while (x < kX1) {
       const double w = rng.range(96, 150);
       stone_block(cr, x + gap / 2, y + gap / 2, w - gap, row_h - gap, stone_tone(rng, -0.05), 6, &rng);
       if (rng.uniform() < 0.09) crack(cr, rng, x + rng.range(10, w * 0.5), y + 8, rng.range(20, 45));
@@ -109,12 +112,12 @@ void hall_wall(cairo_t* cr) {
     }
   }
   // Wide plinth course where the wall meets the floor.
-  for (double x = -30; x < kW; x += 170) {
+  for (double x = kX0 - 30; x < kX1; x += 170) {
     stone_block(cr, x + 2, kFloorY - 24, 166, 24, mix(pal::stone_dk, pal::stone, 0.5), 4);
   }
   // Soft mottling and damp patches over the stone.
   paint_pixels(
-      cr, 0, 0, kW, kFloorY,
+      cr, kX0, 0, kX1 - kX0, kFloorY,
       [](double x, double y) {
         const double big = fbm(x * 0.01, y * 0.01, 5, 3);
         const double fine = value_noise(x * 0.06, y * 0.06, 6);
@@ -294,7 +297,7 @@ void hall_doorway(cairo_t* cr) {
 
 void hall_floor(cairo_t* cr) {
   cairo_save(cr);
-  cairo_rectangle(cr, 0, kFloorY, kW, kH - kFloorY);
+  cairo_rectangle(cr, kX0, kFloorY, kX1 - kX0, kH - kFloorY);
   cairo_clip(cr);
   set(cr, pal::mortar);
   cairo_paint(cr);
@@ -345,7 +348,7 @@ void hall_floor(cairo_t* cr) {
     }
   }
   paint_pixels(
-      cr, 0, kFloorY, kW, kH - kFloorY,
+      cr, kX0, kFloorY, kX1 - kX0, kH - kFloorY,
       [](double x, double y) {
         const double n = fbm(x * 0.02, y * 0.05, 17, 3);
         const double a = std::clamp((n - 0.5) * 0.9, -0.2, 0.3);
@@ -435,49 +438,44 @@ void pillar(cairo_t* cr, double cx) {
   }
 }
 
-void embers(cairo_t* cr, double cx, double top, uint32_t seed) {
-  Rng rng(seed);
-  for (int i = 0; i < 7; ++i) {
-    const double x = cx + rng.range(-22, 22), y = top - rng.range(4, 70);
-    const double r = rng.range(1.2, 2.6);
-    light_pool(cr, x, y, r * 4, r * 4, pal::flame_orange, 0.6);
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    set(cr, pal::flame_yellow, 0.95);
-    cairo_fill(cr);
-  }
-}
-
-void z_letters(cairo_t* cr, double x, double y) {
+// Light of the hall falling on a figure drawn at its place in the hall: the
+// same ambient dark and torchlight the picture has, kept to the figure's
+// own pixels (ATOP), so a figure drawn over the hall looks lit like it.
+void hall_light_on_figure(cairo_t* cr) {
   cairo_save(cr);
-  const double sizes[] = {16, 21, 27};
-  for (int i = 0; i < 3; ++i) {
-    use_font(cr, kDisplayFont, sizes[i]);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - i * 17, y - i * 24);
-    cairo_text_path(cr, "z");
-    set(cr, pal::ink, 0.9);
-    cairo_set_line_width(cr, 4);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::parch_hi);
-    cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  set(cr, hex(0x101830), 0.32);
+  cairo_paint(cr);
+  set_radial(cr, kW / 2, kH * 0.55, kH * 0.35, kW * 0.78, {{0, pal::shadow_deep, 0}, {1, pal::shadow_deep, 0.6}});
+  cairo_paint(cr);
+  for (double tx : {kTorchL, kTorchR}) {
+    light_pool(cr, tx, kTorchY - 70, 330, 310, pal::torch_light, 0.3, CAIRO_OPERATOR_ATOP);
+    light_pool(cr, tx, kFloorY + 40, 280, 90, pal::torch_light, 0.25, CAIRO_OPERATOR_ATOP);
   }
   cairo_restore(cr);
 }
 
+void outer_pillar_and_banner(cairo_t* cr, double cx, uint32_t seed) {
+  pillar(cr, cx);
+  draw_banner(cr, cx, 40, 82, 250, pal::cloth, pal::cloth_dk, seed);
+}
+
 void draw_gamestart_bg(cairo_t* cr, int) {
+  cairo_translate(cr, kSide, 0);
   hall_wall(cr);
   {
     Rng rng(31);
-    for (int i = 0; i < 9; ++i) {
-      const double x = rng.range(120, 900);
+    for (int i = 0; i < 15; ++i) {
+      const double x = rng.range(kX0 + 40, kX1 - 40);
       if (std::fabs(x - kDoorCx) < kDoorR + 60) continue;
       moss_tuft(cr, rng, x, kFloorY - 24, rng.range(16, 34));
     }
   }
   hall_doorway(cr);
   hall_floor(cr);
+  // Wide displays see a second pair of pillars out in the dark.
+  outer_pillar_and_banner(cr, kX0 + 62, 3);
+  outer_pillar_and_banner(cr, kX1 - 62, 4);
   pillar(cr, kPillarL);
   pillar(cr, kPillarR);
 
@@ -487,26 +485,18 @@ void draw_gamestart_bg(cairo_t* cr, int) {
     draw_chain(cr, xa, 318, xb, 306, 26, 12);
     draw_wall_ring(cr, xa, 318, 11);
     draw_wall_ring(cr, xb, 306, 11);
+    const double xo = kW / 2 + sgn * (kW / 2 + 40), xp = kW / 2 + sgn * (kW / 2 + 106);
+    draw_chain(cr, xo, 312, xp, 300, 26, 12);
+    draw_wall_ring(cr, xo, 312, 11);
+    draw_wall_ring(cr, xp, 300, 11);
   }
 
   draw_banner(cr, kPillarL, 40, 82, 250, pal::cloth, pal::cloth_dk, 1);
   draw_banner(cr, kPillarR, 40, 82, 250, pal::cloth, pal::cloth_dk, 2);
 
-  // Treasure and friends on the floor.
-  soft_shadow(cr, ellipse_shape(190, 728, 58, 12), 0, 0, 6, pal::shadow_deep, 0.8);
-  draw_dragon(cr, 196, 730, 122, DragonLook{});
-  draw_coin_pile(cr, 846, 742, 176, 66, 9);
-  {
-    DragonLook look;
-    look.facing_right = false;
-    look.eyes_closed = true;
-    draw_dragon(cr, 850, 696, 100, look);
-  }
-  draw_coin(cr, 826, 702, 11, 0.45);
-  draw_coin(cr, 868, 706, 10, 0.4);
-
   // Ambient dark: the vault above and the corners fall into shadow so the
-  // logo and the torchlight carry the picture.
+  // logo and the torchlight carry the picture. The figures on the floor are
+  // separate pictures, lit the same way (hall_light_on_figure).
   set(cr, hex(0x101830), 0.32);
   cairo_paint(cr);
   set_linear(cr, 0, 0, 0, 330, {{0, pal::shadow_deep, 0.75}, {0.55, pal::shadow_deep, 0.32}, {1, pal::shadow_deep, 0}});
@@ -514,18 +504,115 @@ void draw_gamestart_bg(cairo_t* cr, int) {
   set_radial(cr, kW / 2, kH * 0.55, kH * 0.35, kW * 0.78, {{0, pal::shadow_deep, 0}, {1, pal::shadow_deep, 0.6}});
   cairo_paint(cr);
 
-  // Torchlight.
+  // Torchlight; the flames themselves, their glow and embers move, and are
+  // drawn over the picture by the game.
   for (double tx : {kTorchL, kTorchR}) {
     light_pool(cr, tx, kTorchY - 70, 330, 310, pal::torch_light, 0.34, CAIRO_OPERATOR_ADD);
     light_pool(cr, tx, kTorchY - 80, 150, 150, pal::flame_yellow, 0.2, CAIRO_OPERATOR_ADD);
     light_pool(cr, tx, kFloorY + 40, 280, 90, pal::torch_light, 0.28, CAIRO_OPERATOR_ADD);
   }
-  for (double tx : {kTorchL, kTorchR}) {
-    draw_wall_torch(cr, tx, kTorchY, 1.15, tx < kW / 2 ? 3 : 8);
-    light_pool(cr, tx, kTorchY - 90, 70, 80, pal::flame_yellow, 0.45);
-    embers(cr, tx, kTorchY - 120, uint32_t(tx));
-  }
-  z_letters(cr, 812, 604);
+  for (double tx : {kTorchL, kTorchR}) draw_wall_sconce(cr, tx, kTorchY, kTorchScale);
+}
+
+// ---------------------------------------------------------------------------
+// The moving pieces of the start screen
+// ---------------------------------------------------------------------------
+
+// A torch flame, 12 frames of one seamless flicker; origin at its base.
+constexpr int kFlameW = 64, kFlameH = 104, kFlameOx = 32, kFlameOy = 94;
+void draw_torch_flame(cairo_t* cr, int f) {
+  const double a = 2 * M_PI * f / 12;
+  FlameShape shape;
+  shape.sway = 0.09 * std::sin(a) + 0.05 * std::sin(2 * a + 1.1);
+  shape.left = 0.57 + 0.08 * std::sin(a + 2.0) + 0.03 * std::sin(3 * a);
+  shape.right = 0.52 + 0.08 * std::sin(2 * a + 0.4);
+  shape.left_sway = -0.3 + 0.06 * std::sin(a + 0.7);
+  shape.right_sway = 0.28 + 0.06 * std::sin(2 * a + 2.3);
+  const double h = kSconceFlameH * kTorchScale * (1 + 0.06 * std::sin(2 * a + 0.5) + 0.03 * std::sin(3 * a + 1));
+  const double w = kSconceFlameW * kTorchScale * (1 - 0.03 * std::sin(2 * a + 0.5));
+  draw_flame(cr, kFlameOx, kFlameOy, w, h, shape);
+}
+
+// The glow around a flame, drawn over it at a flickering opacity.
+constexpr int kGlowW = 160, kGlowH = 180, kGlowOx = 80, kGlowOy = 126;
+void draw_torch_glow(cairo_t* cr, int) {
+  light_pool(cr, kGlowOx, kGlowOy - 40, 70, 80, pal::flame_yellow, 0.45);
+  light_pool(cr, kGlowOx, kGlowOy - 40, 78, 86, pal::flame_orange, 0.12);
+}
+
+// An ember rising from a flame; the game twinkles it.
+constexpr int kEmberS = 16;
+void draw_ember(cairo_t* cr, int) {
+  const double c = kEmberS / 2.0;
+  light_pool(cr, c, c, 7, 7, pal::flame_orange, 0.7);
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, 2.1, 0, 2 * M_PI);
+  set(cr, pal::flame_yellow, 0.95);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, c - 0.5, c - 0.6, 0.9, 0, 2 * M_PI);
+  set(cr, {1, 1, 0.92});
+  cairo_fill(cr);
+}
+
+// A glint on gold.
+constexpr int kGlintS = 28;
+void draw_glint(cairo_t* cr, int) {
+  const double c = kGlintS / 2.0;
+  light_pool(cr, c, c, 9, 9, pal::gold_hi, 0.55);
+  sparkle(cr, c, c, 12, 1);
+}
+
+// One "z" of a sleeping dragon; the game lets them rise, grow and fade.
+constexpr int kZW = 36, kZH = 40, kZOx = 18, kZOy = 20;
+void draw_sleep_z(cairo_t* cr, int) {
+  use_font(cr, kDisplayFont, 27);
+  cairo_text_extents_t ex;
+  cairo_text_extents(cr, "z", &ex);
+  cairo_new_path(cr);
+  cairo_move_to(cr, kZOx - ex.x_bearing - ex.width / 2, kZOy - ex.y_bearing - ex.height / 2);
+  cairo_text_path(cr, "z");
+  set(cr, pal::ink, 0.9);
+  cairo_set_line_width(cr, 4);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  set(cr, pal::parch_hi);
+  cairo_fill(cr);
+}
+
+// The awake dragon on the floor, eyes open and (frame 1) blinking; origin
+// at its feet, where it sits in the hall.
+constexpr double kFriendX = 196, kFriendY = 730;
+constexpr int kFriendW = 176, kFriendH = 178, kFriendOx = 92, kFriendOy = 138;
+void draw_friend(cairo_t* cr, int f) {
+  cairo_translate(cr, kFriendOx - kFriendX, kFriendOy - kFriendY);
+  cairo_push_group(cr);
+  soft_shadow(cr, ellipse_shape(190, 728, 58, 12), 0, 0, 6, pal::shadow_deep, 0.8);
+  DragonLook look;
+  look.eyes_closed = f == 1;
+  draw_dragon(cr, kFriendX, kFriendY, 122, look);
+  hall_light_on_figure(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
+// The hoard: a coin pile with a dragon asleep on it; origin at the pile's
+// base centre, where it lies in the hall.
+constexpr double kHoardX = 846, kHoardY = 742;
+constexpr int kHoardW = 260, kHoardH = 200, kHoardOx = 130, kHoardOy = 160;
+void draw_hoard(cairo_t* cr, int) {
+  cairo_translate(cr, kHoardOx - kHoardX, kHoardOy - kHoardY);
+  cairo_push_group(cr);
+  draw_coin_pile(cr, kHoardX, kHoardY, 176, 66, 9);
+  DragonLook look;
+  look.facing_right = false;
+  look.eyes_closed = true;
+  draw_dragon(cr, 850, 696, 100, look);
+  draw_coin(cr, 826, 702, 11, 0.45);
+  draw_coin(cr, 868, 706, 10, 0.4);
+  hall_light_on_figure(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
 }
 
 // ---------------------------------------------------------------------------
@@ -847,7 +934,14 @@ void draw_quit_panel(cairo_t* cr, int) {
   panel_crest(cr, outer.x + outer.w / 2, outer.y + 13);
 }
 
-const RegisterArt reg_bg{{"spr_bg_gamestart", 1, 1024, 768, 0, 0, draw_gamestart_bg}};
+const RegisterArt reg_bg{{"spr_bg_gamestart", 1, int(kX1 - kX0), int(kH), 0, 0, draw_gamestart_bg}};
+const RegisterArt reg_flame{{"spr_gamestart_flame", 12, kFlameW, kFlameH, kFlameOx, kFlameOy, draw_torch_flame}};
+const RegisterArt reg_glow{{"spr_gamestart_glow", 1, kGlowW, kGlowH, kGlowOx, kGlowOy, draw_torch_glow}};
+const RegisterArt reg_ember{{"spr_gamestart_ember", 1, kEmberS, kEmberS, kEmberS / 2, kEmberS / 2, draw_ember}};
+const RegisterArt reg_glint{{"spr_gamestart_glint", 1, kGlintS, kGlintS, kGlintS / 2, kGlintS / 2, draw_glint}};
+const RegisterArt reg_z{{"spr_gamestart_z", 1, kZW, kZH, kZOx, kZOy, draw_sleep_z}};
+const RegisterArt reg_friend{{"spr_gamestart_dragon", 2, kFriendW, kFriendH, kFriendOx, kFriendOy, draw_friend}};
+const RegisterArt reg_hoard{{"spr_gamestart_hoard", 1, kHoardW, kHoardH, kHoardOx, kHoardOy, draw_hoard}};
 const RegisterArt reg_logo{{"spr_logo", 1, int(kLogoW), int(kLogoH), int(kLogoW) / 2, 0, draw_logo}};
 const RegisterArt reg_start{{"spr_startgame", 2, 300, 110, 150, 55, draw_start_button}};
 const RegisterArt reg_quit{{"spr_quit_confirm", 1, 470, 230, 235, 115, draw_quit_panel}};

@@ -630,34 +630,48 @@ void dust_puff(cairo_t* cr, double x, double y, double r, double alpha, Rgb c) {
   light_pool(cr, x, y, r, r * 0.8, c, alpha, CAIRO_OPERATOR_OVER);
 }
 
-// Rubble of a broken piece whose area is (px, py, pw, ph) in the frame.
-void rubble_frame(cairo_t* cr, int frame, int frames, double px, double py, double pw, double ph, uint32_t seed,
-                  bool upright) {
+// A broken piece's remains: the piece's place in a frame with room for the
+// dust to spread and thin out before any edge.
+struct RubbleFrame {
+  double w, h;            // frame
+  double px, py, pw, ph;  // the piece
+  // How far (x, y) is from the nearest frame edge.
+  double room(double x, double y) const { return std::min(std::min(x, w - x), std::min(y, h - y)); }
+};
+
+// Rubble of a broken piece: dust, chips and a flash of flecks.
+void rubble_frame(cairo_t* cr, int frame, int frames, const RubbleFrame& rf, uint32_t seed, bool upright) {
   const StoneLook& k = kBrittle;
+  const double px = rf.px, py = rf.py, pw = rf.pw, ph = rf.ph;
   Rng rng(seed);
   const int n = upright ? 26 : 30;
   const auto chunks = scatter(rng, px, py, pw, ph, n, upright ? 0.6 : 1.2);
   const double t = frame + 0.6;  // frame 0 already shows the burst
-  // Gentle enough that chips have faded before they reach the frame's edge.
   const double g = upright ? 0.35 : 0.45;
   const double life = double(frame) / (frames - 1);
   const double fade = std::clamp(1.0 - std::pow(life, 1.6), 0.0, 1.0);
-  // Dust first, behind the chips: a quick burst that spreads and thins.
+  // Dust first, behind the chips: a quick burst that spreads and thins. A
+  // puff never reaches the frame's edge, so the cloud has no straight side.
   Rng drng(seed + 1);
-  const int puffs = upright ? 7 : 8;
+  const int puffs = upright ? 9 : 10;
   for (int i = 0; i < puffs; ++i) {
-    const double dx = px + pw * (upright ? drng.range(0.1, 0.9) : (i + 0.5) / puffs);
-    const double dy = py + ph * (upright ? (i + 0.5) / puffs : drng.range(0.3, 0.7));
-    const double r = (upright ? 8 : 9) + t * 1.6 + drng.range(0, 3);
-    const double a = 0.75 * std::pow(1.0 - life, 2.0);
-    dust_puff(cr, dx + drng.range(-2, 2) * t * 0.3, dy - t * 0.6 + t * t * 0.03, r, a, mix(k.lt, k.hi, 0.4));
+    const double u = (i + 0.5) / puffs;
+    const double dx = px + pw * (upright ? drng.range(0.1, 0.9) : u);
+    const double dy = py + ph * (upright ? u : drng.range(0.3, 0.7));
+    const double x = dx + drng.range(-2, 2) * t * 0.3, y = dy - t * 0.6 + t * t * 0.03;
+    const double grow = drng.range(0, 3);
+    const double r = std::min((upright ? 7 : 8) + t * 1.5 + grow, rf.room(x, y) - 1);
+    const double a = 0.7 * std::pow(1.0 - life, 2.0) * drng.range(0.75, 1.0);
+    if (r > 1) dust_puff(cr, x, y, r, a, mix(k.lt, k.hi, 0.4));
   }
-  // In the first frame the slab is still almost whole, split along its fissures.
+  // In the first frame the slab is still almost whole, split along its
+  // fissures; chips fade out as they near an edge.
   for (const Chunk& c : chunks) {
     const double x = c.x + c.vx * t;
     const double y = c.y + c.vy * t + 0.5 * g * t * t;
     const double s = c.size * (frame == 0 ? 1.35 : 1.0);
-    draw_chip(cr, x, y, s, c.spin * t, c.tone, c.sides, c.seed, fade, k);
+    const double edge = std::clamp((rf.room(x, y) - s * 1.2) / 4, 0.0, 1.0);
+    if (edge > 0) draw_chip(cr, x, y, s, c.spin * t, c.tone, c.sides, c.seed, fade * edge, k);
   }
   // Flash of bright flecks at the moment of breaking.
   if (frame <= 1) {
@@ -668,6 +682,11 @@ void rubble_frame(cairo_t* cr, int frame, int frames, double px, double py, doub
     }
   }
 }
+
+// The flat piece's remains sit 8 left of and 23 above it (the game places
+// them so); the upright piece's at its own top left.
+constexpr RubbleFrame kFlatRubble{119, 77, 22, 30, 75, 15};
+constexpr RubbleFrame kUprightRubble{72, 106, 26, 16, 20, 75};
 
 // ---------------------------------------------------------------------------
 // Crate
@@ -1107,14 +1126,14 @@ const RegisterArt reg_v5{solid_art("spr_wall_v5", 1, 15, 75, [](cairo_t* cr, int
 const RegisterArt reg_brick{solid_art("spr_wall_brick", 1, 15, 15, [](cairo_t* cr, int) { draw_bricks(cr, 1, 1); })};
 const RegisterArt reg_breakable{
     solid_art("spr_wall_breakable", 1, 75, 15, [](cairo_t* cr, int) { brittle_slab(cr, 75, 15, 601, false); })};
-const RegisterArt reg_breakable_broken{look_art("spr_wall_breakable_broken", 12, 91, 61, 8, 23, [](cairo_t* cr, int f) {
-  rubble_frame(cr, f, 12, 8, 23, 75, 15, 611, false);
-})};
+const RegisterArt reg_breakable_broken{
+    look_art("spr_wall_breakable_broken", 12, int(kFlatRubble.w), int(kFlatRubble.h), int(kFlatRubble.px),
+             int(kFlatRubble.py), [](cairo_t* cr, int f) { rubble_frame(cr, f, 12, kFlatRubble, 611, false); })};
 const RegisterArt reg_vbreakable{
     solid_art("spr_vwall_breakable", 1, 20, 75, [](cairo_t* cr, int) { brittle_slab(cr, 20, 75, 602, true); })};
 const RegisterArt reg_vbreakable_broken{
-    look_art("spr_vwall_breakable_broken", 10, 40, 90, 10, 0,
-             [](cairo_t* cr, int f) { rubble_frame(cr, f, 10, 10, 0, 20, 75, 612, true); })};
+    look_art("spr_vwall_breakable_broken", 10, int(kUprightRubble.w), int(kUprightRubble.h), int(kUprightRubble.px),
+             int(kUprightRubble.py), [](cairo_t* cr, int f) { rubble_frame(cr, f, 10, kUprightRubble, 612, true); })};
 const RegisterArt reg_crate{ArtDef{
     "spr_blocktool", 3, 48, 48, 24, 24, [](cairo_t* cr, int f) { draw_crate_at(cr, 0, 0, f); }, {{0, 0, 48, 48}}}};
 const RegisterArt reg_crate_burst{look_art("spr_blocktool_crush", 12, 80, 80, 40, 40, draw_crate_burst)};

@@ -275,6 +275,86 @@ void SdlPainter::draw_text_outlined(double x, double y, const std::string& text,
   place(*t, x, y, d, outline_px);
 }
 
+void SdlPainter::draw_text_layered(double x, double y, const std::string& text, const TextDraw& d,
+                                   const std::vector<TextLayer>& layers) {
+  if (!enabled || d.alpha <= 0 || layers.empty()) return;
+  Tex* base = text_block(d.font, d.halign, text);
+  if (!base) return;
+  auto px = [&](double units) { return int(std::lround(units * scale_)); };
+  int pad = 1;
+  std::ostringstream key;
+  key << "layers|" << d.font << '|' << int(d.halign) << '|' << text;
+  for (const TextLayer& l : layers) {
+    pad = std::max({pad, px(l.grow) + std::abs(px(l.dx)) + 1, px(l.grow) + std::abs(px(l.dy)) + px(l.extrude) + 1});
+    key << '|' << px(l.dx) << ',' << px(l.dy) << ',' << px(l.extrude) << ',' << px(l.grow) << ',' << int(l.color.r)
+        << ',' << int(l.color.g) << ',' << int(l.color.b) << ',' << to_byte(l.alpha);
+  }
+  Tex* t = nullptr;
+  if (auto it = outlined_tex_.find(key.str()); it != outlined_tex_.end()) {
+    t = &it->second;
+  } else {
+    trim_cache();
+    base = text_block(d.font, d.halign, text);
+    Tex out;
+    out.w = base->w + 2 * pad;
+    out.h = base->h + 2 * pad;
+    auto target = [&] {
+      return SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.w, out.h);
+    };
+    out.tex = target();
+    SDL_Texture* a = target();
+    SDL_Texture* b = target();
+    if (out.tex && a && b) {
+      SDL_Texture* prev = SDL_GetRenderTarget(r_);
+      auto clear = [&](SDL_Texture* tex, Color c) {
+        SDL_SetRenderTarget(r_, tex);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 0);
+        SDL_RenderClear(r_);
+      };
+      auto copy = [&](SDL_Texture* src, int w, int h, int dx, int dy) {
+        SDL_Rect dst{dx, dy, w, h};
+        SDL_RenderCopy(r_, src, nullptr, &dst);
+      };
+      // Clear to the back layer's colour: its soft edges then keep that colour.
+      clear(out.tex, layers.front().color);
+      for (SDL_Texture* tex : {a, b}) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(base->tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(base->tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(base->tex, 255);
+      for (const TextLayer& l : layers) {
+        // The layer's silhouette in white: the moved and extruded glyphs...
+        clear(a, kWhite);
+        for (int e = 0; e <= px(l.extrude); ++e) copy(base->tex, base->w, base->h, pad + px(l.dx), pad + px(l.dy) + e);
+        // ...grown one pixel a pass, square and cross kernels in turn, which
+        // comes out nearly round.
+        for (int i = 0; i < px(l.grow); ++i) {
+          clear(b, kWhite);
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+              if (i % 2 == 0 || dx == 0 || dy == 0) copy(a, out.w, out.h, dx, dy);
+          std::swap(a, b);
+        }
+        SDL_SetRenderTarget(r_, out.tex);
+        SDL_SetTextureColorMod(a, l.color.r, l.color.g, l.color.b);
+        SDL_SetTextureAlphaMod(a, to_byte(l.alpha));
+        copy(a, out.w, out.h, 0, 0);
+        SDL_SetTextureColorMod(a, 255, 255, 255);
+        SDL_SetTextureAlphaMod(a, 255);
+      }
+      SDL_SetRenderTarget(r_, prev);
+      SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+    }
+    if (a) SDL_DestroyTexture(a);
+    if (b) SDL_DestroyTexture(b);
+    t = &(outlined_tex_[key.str()] = out);
+  }
+  if (!t->tex) return;
+  SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
+  place(*t, x, y, d, pad);
+}
+
 Vec2 SdlPainter::text_size(const std::string& text, FontId font) {
   auto fit = fonts_.find(font);
   if (fit == fonts_.end()) return {};

@@ -33,6 +33,8 @@ class SdlPainter : public Painter {
   void draw_text(double x, double y, const std::string& text, const TextDraw& d) override;
   void draw_text_outlined(double x, double y, const std::string& text, const TextDraw& d, int outline_px, Color outline,
                           double outline_alpha) override;
+  void draw_text_layered(double x, double y, const std::string& text, const TextDraw& d,
+                         const std::vector<TextLayer>& layers) override;
   Vec2 text_size(const std::string& text, FontId font) override;
 
   bool preload(const Art* art) override;
@@ -59,7 +61,7 @@ class SdlPainter : public Painter {
   void clear_text_cache();
   std::unordered_map<const Art*, Tex> art_tex_, flat_tex_;
   std::unordered_map<std::string, Tex> text_tex_;      // white text blocks
-  std::unordered_map<std::string, Tex> outlined_tex_;  // composed outlined texts
+  std::unordered_map<std::string, Tex> outlined_tex_;  // composed outlined and layered texts
 };
 
 }  // namespace rt
