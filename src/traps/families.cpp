@@ -8,6 +8,10 @@ void register_trap_families(rt::Kinds& k) {
   register_dropweight_kinds(k);
   register_statue_kinds(k);
   register_spear_kinds(k);
+  register_ghost_kinds(k);
+  register_lift_kinds(k);
+  register_portal_kinds(k);
+  register_ambient_kinds(k);
 }
 
 }  // namespace cm

@@ -1,0 +1,7 @@
+#include "traps/families.h"
+
+namespace cm {
+
+void register_lift_kinds(rt::Kinds&) {}
+
+}  // namespace cm
