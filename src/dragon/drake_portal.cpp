@@ -9,6 +9,20 @@
 
 namespace cm {
 
+namespace {
+
+// The exit of the entrance's pair: the last one of that number, or none.
+rt::Entity* exit_for(rt::World& w, const DrakeKinds& s, const rt::Entity* in) {
+  const auto* in_end = dynamic_cast<const PortalEnd*>(in);
+  rt::Entity* out = nullptr;
+  if (in_end)
+    for (rt::Entity* e : w.all(s.portal_out))
+      if (auto* end = dynamic_cast<const PortalEnd*>(e); end && end->portal_pair() == in_end->portal_pair()) out = e;
+  return out;
+}
+
+}  // namespace
+
 void obj_drake::set_portal_transform(int step) {
   const double k = 1 - 0.02 * step;
   set_scale(k, k);
@@ -19,7 +33,9 @@ void obj_drake::set_portal_transform(int step) {
 bool obj_drake::portal() {
   const DrakeKinds& s = *kinds_;
   if (var_portalobj.none() && var_portalexitobj.none() && s.any(world(), s.portal_in)) {
-    if (rt::Entity* in = world().collide_segment(s.portal_in, {px_, py_}, {px_, py_ - 25}, true)) {
+    // An entrance whose pair has no exit leads nowhere: the dragon walks past.
+    rt::Entity* in = world().collide_segment(s.portal_in, {px_, py_}, {px_, py_ - 25}, true);
+    if (in && exit_for(world(), s, in)) {
       var_portalobj = in->handle();
       var_portal_snd_delay = 4;
     }
@@ -44,13 +60,8 @@ bool obj_drake::portal() {
       set_portal_transform(var_portalstep);
       ++var_portalstep;
     } else {
-      const auto* in_end = dynamic_cast<const PortalEnd*>(in);
-      rt::Entity* out = nullptr;
-      if (in_end)
-        for (rt::Entity* e : world().all(s.portal_out))
-          if (auto* end = dynamic_cast<const PortalEnd*>(e); end && end->portal_pair() == in_end->portal_pair())
-            out = e;  // the last one of that pair
-      // Without an exit the dragon comes back out where it went in.
+      // Should the exit have gone meanwhile, the dragon comes back out where it went in.
+      rt::Entity* out = exit_for(world(), s, in);
       if (!out) out = in;
       var_portalexitobj = out->handle();
       var_portalobj = {};
