@@ -1,4 +1,4 @@
-// The portal's swirl: a ring of old carved stone around a violet vortex whose
+// The portal's swirl: a ring of old carved stone around a sea-green vortex whose
 // three arms turn a third of a round over the 60 frames (so the loop is
 // seamless), with motes drawn into the eye. Entrance and exit share it; the
 // exit plays it backwards.
@@ -12,7 +12,8 @@ namespace artgen {
 namespace {
 
 constexpr int kS = 64, kFrames = 60;
-constexpr Rgb kDeep = hex(0x24103f), kViolet = hex(0x6a2fc4), kMagenta = hex(0xc258ff), kCyan = hex(0x8ff3ff);
+// Sea-green, so a portal never passes for a (violet) spawn point.
+constexpr Rgb kDeep = hex(0x072a33), kViolet = hex(0x12707a), kMagenta = hex(0x3fd8b4), kCyan = hex(0xeafff4);
 
 void arm(cairo_t* cr, double c, double turn, double width) {
   // A spiral arm from the rim into the eye.
