@@ -28,6 +28,12 @@ void BladeTrap::on_create() {
   set_frame(mount_frame());
 }
 
+// Construction moves the trap by its art's origin after creating it.
+void BladeTrap::on_level_placed() {
+  const rt::Vec2 at = pivot();
+  if (auto* blade = world().get(bladeobj)) blade->set_pos(x() + at.x, y() + at.y);
+}
+
 void BladeTrap::on_destroy() {
   world().destroy(bladeobj);
   Trap::on_destroy();
@@ -57,9 +63,7 @@ int BladeTrap::mount_frame() const {
   return (fast() ? 0 : kCogFrames) + (cog + kCogFrames) % kCogFrames;
 }
 
-bool BladeTrap::about_to_strike() const {
-  return var_phase == strike || (var_phase == windup && var_snd_played);
-}
+bool BladeTrap::about_to_strike() const { return var_phase == strike || (var_phase == windup && var_snd_played); }
 
 // Angles below are the left kind's; the mirror kind works on sign() times
 // its own angle, so every turn goes the other way.

@@ -8,26 +8,25 @@
 
 namespace cm {
 
-class obj_trap1_blade;
-
 class BladeTrap : public Trap {
  public:
   // Phases of the cycle.
   enum Phase : int {
-    lift = 1,     // rising to 80 degrees
-    windup = 2,   // on to 100 degrees, after the rest at 80
-    strike = 3,   // swinging back to -20 degrees, after the rest at 100
+    lift = 1,    // rising to 80 degrees
+    windup = 2,  // on to 100 degrees, after the rest at 80
+    strike = 3,  // swinging back to -20 degrees, after the rest at 100
   };
 
   void on_create() override;
+  void on_level_placed() override;
   void on_destroy() override;
   void describe(FieldList& f) const override;
 
-  double var_sleeptime1_1 = 2.5, var_sleeptime1_2 = 5;   // rest after the lift, fast / slow (seconds)
-  double var_sleeptime3_1 = 0.2, var_sleeptime3_2 = 0.4; // rest after the wind-up
-  double var_sleeptime2_1 = 0.4, var_sleeptime2_2 = 0.8; // rest after the strike
+  double var_sleeptime1_1 = 2.5, var_sleeptime1_2 = 5;    // rest after the lift, fast / slow (seconds)
+  double var_sleeptime3_1 = 0.2, var_sleeptime3_2 = 0.4;  // rest after the wind-up
+  double var_sleeptime2_1 = 0.4, var_sleeptime2_2 = 0.8;  // rest after the strike
   int var_phase = lift;
-  double var_angle = 0;  // the blade's rotation, in this kind's own sign
+  double var_angle = 0;               // the blade's rotation, in this kind's own sign
   bool var_snd_played = false;        // this wind-up's swing sound has started
   bool var_first_snd_played = false;  // the start sound, once per trap
   rt::Handle bladeobj;

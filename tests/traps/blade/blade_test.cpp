@@ -2,9 +2,10 @@
 // kinds at both speeds, the blade that kills whatever the trap is doing, the
 // wand and the wrench with the countdown marker, the sounds and their
 // pitches, and what the player sees of the trap's state.
+#include "traps/blade/blade.h"
+
 #include "../trap_harness.h"
 #include "dragon/drake_effects.h"
-#include "traps/blade/blade.h"
 #include "widgets/feedback.h"
 
 namespace cm {
@@ -72,8 +73,8 @@ class Blade : public test::TrapTest {
 
 struct CycleCase {
   const char* kind;
-  bool slow;  // the wand slows the trap in game step 1, during its first rest
-  std::vector<int> runs;  // alternating: steps resting, steps moving, ...
+  bool slow;                 // the wand slows the trap in game step 1, during its first rest
+  std::vector<int> runs;     // alternating: steps resting, steps moving, ...
   std::vector<double> ends;  // the angle at the end of each movement
 };
 
@@ -82,10 +83,9 @@ TEST_F(Blade, CycleFollowsItsStepsAtBothSpeedsForBothKinds) {
   const std::vector<int> slow = {75, 134, 150, 34, 12, 47, 24, 167, 150, 34, 12, 47, 24, 167};
   const std::vector<double> left = {80, 100, -20, 80, 100, -20, 80};
   const std::vector<double> right = {-80, -100, 20, -80, -100, 20, -80};
-  for (const CycleCase& c : {CycleCase{"obj_trap1_left", false, fast, left},
-                             CycleCase{"obj_trap1_right", false, fast, right},
-                             CycleCase{"obj_trap1_left", true, slow, left},
-                             CycleCase{"obj_trap1_right", true, slow, right}}) {
+  for (const CycleCase& c :
+       {CycleCase{"obj_trap1_left", false, fast, left}, CycleCase{"obj_trap1_right", false, fast, right},
+        CycleCase{"obj_trap1_left", true, slow, left}, CycleCase{"obj_trap1_right", true, slow, right}}) {
     SCOPED_TRACE(std::string(c.kind) + (c.slow ? " slow" : " fast"));
     SetUp();
     BladeTrap* t = one(c.kind);
@@ -200,8 +200,8 @@ TEST_F(Blade, WandTogglesTheSpeedWithItsIconAndFeedback) {
       const char* sound;
       const char* icon;
     };
-    for (const Toggle& k : {Toggle{0.6, "slow_down", "obj_feedback_slowdown"},
-                            Toggle{2.1, "speed_up", "obj_feedback_speedup"}}) {
+    for (const Toggle& k :
+         {Toggle{0.6, "slow_down", "obj_feedback_slowdown"}, Toggle{2.1, "speed_up", "obj_feedback_speedup"}}) {
       const int wands = g().tools[tool_wand];
       tap_trap(tool_wand, t);
       EXPECT_DOUBLE_EQ(t->var_speed, k.speed);
@@ -267,10 +267,10 @@ TEST_F(Blade, WrenchHoldsAStrikeForSixteenSecondsWithItsMarker) {
     bool late;
     int digit;  // 0: none
   };
-  for (const Moment& m : {Moment{G + 1, false, 0}, Moment{G + 321, false, 0}, Moment{G + 322, true, 0},
-                          Moment{G + 390, true, 0}, Moment{G + 391, true, 3}, Moment{G + 420, true, 3},
-                          Moment{G + 421, true, 2}, Moment{G + 450, true, 2}, Moment{G + 451, true, 1},
-                          Moment{G + 480, true, 1}}) {
+  for (const Moment& m :
+       {Moment{G + 1, false, 0}, Moment{G + 321, false, 0}, Moment{G + 322, true, 0}, Moment{G + 390, true, 0},
+        Moment{G + 391, true, 3}, Moment{G + 420, true, 3}, Moment{G + 421, true, 2}, Moment{G + 450, true, 2},
+        Moment{G + 451, true, 1}, Moment{G + 480, true, 1}}) {
     until_step(m.step);
     SCOPED_TRACE(m.step - G);
     ASSERT_NE(marker(), nullptr);
@@ -346,12 +346,18 @@ TEST_F(Blade, SwingPitchFollowsTheSpeed) {
     ASSERT_EQ(times(h, "play", "blade_swing"), 1);
     ASSERT_EQ(times(h, "pitch", "blade_swing"), 1);
     for (const Heard& x : h) {
-      if (x.op == "pitch") EXPECT_DOUBLE_EQ(x.pitch, c.pitch);
+      if (x.op == "pitch") {
+        EXPECT_DOUBLE_EQ(x.pitch, c.pitch);
+      }
     }
     // The wand re-pitches the sound that is playing.
     tap_trap(tool_wand, t);
-    for (const Heard& x : heard()) {
-      if (x.op == "pitch") EXPECT_DOUBLE_EQ(x.pitch, c.slow ? 3.25 : 1) << x.sound;
+    const auto again = heard();
+    EXPECT_EQ(times(again, "pitch", "blade_swing"), 1);
+    for (const Heard& x : again) {
+      if (x.op == "pitch") {
+        EXPECT_DOUBLE_EQ(x.pitch, c.slow ? 3.25 : 1);
+      }
     }
   }
 }
@@ -364,8 +370,8 @@ TEST_F(Blade, TheArtShowsHotEdgeSpeedAndAStandingCog) {
     int step;
     bool hot;  // the edge glows: winding up, poised, striking
   };
-  for (const Look& l : {Look{100, false}, Look{189, false}, Look{190, true}, Look{203, true}, Look{215, true},
-                        Look{225, false}}) {
+  for (const Look& l :
+       {Look{100, false}, Look{189, false}, Look{190, true}, Look{203, true}, Look{215, true}, Look{225, false}}) {
     until_step(l.step);
     EXPECT_EQ(blade(t)->frame_index(), l.hot ? obj_trap1_blade::kFrameHot : obj_trap1_blade::kFrameCold) << l.step;
     EXPECT_LT(t->frame_index(), BladeTrap::kCogFrames) << "the dial shows fast";

@@ -76,7 +76,8 @@ void hub(cairo_t* cr, const Mount& m) {
   // The axle's cap: the blade hangs behind the mount.
   cairo_new_path(cr);
   cairo_arc(cr, cx, kPivotY, 4.6, 0, 2 * M_PI);
-  set_radial2(cr, cx - 1.5, kPivotY - 1.5, 0.5, cx, kPivotY, 4.6, {{0, pal::iron_hi}, {0.6, pal::iron}, {1, pal::iron_dk}});
+  set_radial2(cr, cx - 1.5, kPivotY - 1.5, 0.5, cx, kPivotY, 4.6,
+              {{0, pal::iron_hi}, {0.6, pal::iron}, {1, pal::iron_dk}});
   cairo_fill_preserve(cr);
   set(cr, pal::ink);
   cairo_set_line_width(cr, 1);
@@ -153,7 +154,8 @@ void winch(cairo_t* cr, const Mount& m, int cog_frame, bool slow) {
   cairo_fill(cr);
   cairo_new_path(cr);
   cairo_arc(cr, dx, dy, 5.6, 0, 2 * M_PI);
-  set_radial2(cr, dx - 1.6, dy - 1.8, 0.3, dx, dy, 5.6, {{0, {1, 1, 1}}, {0.35, mix(face, {1, 1, 1}, 0.45)}, {1, face}});
+  set_radial2(cr, dx - 1.6, dy - 1.8, 0.3, dx, dy, 5.6,
+              {{0, {1, 1, 1}}, {0.35, mix(face, {1, 1, 1}, 0.45)}, {1, face}});
   cairo_fill(cr);
   // Hot (right) and cold (left) halves of the scale.
   for (int side = 0; side < 2; ++side) {
@@ -215,9 +217,7 @@ void crescent(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void shaft(cairo_t* cr) {
-  rounded_rect(cr, kC - 3.2, kBladeOY, 6.4, 68, 2);
-}
+void shaft(cairo_t* cr) { rounded_rect(cr, kC - 3.2, kBladeOY, 6.4, 68, 2); }
 
 void socket(cairo_t* cr) {
   cairo_move_to(cr, kC - 5.5, 58);
@@ -317,7 +317,8 @@ void draw_blade(cairo_t* cr, bool hot) {
   // The ring on the axle, with a brass cap.
   cairo_new_path(cr);
   cairo_arc(cr, kC, kBladeOY, 5.8, 0, 2 * M_PI);
-  set_radial2(cr, kC - 2, kBladeOY - 2, 0.5, kC, kBladeOY, 5.8, {{0, pal::iron_hi}, {0.6, pal::iron}, {1, pal::iron_dk}});
+  set_radial2(cr, kC - 2, kBladeOY - 2, 0.5, kC, kBladeOY, 5.8,
+              {{0, pal::iron_hi}, {0.6, pal::iron}, {1, pal::iron_dk}});
   cairo_fill(cr);
   rivet(cr, kC, kBladeOY, 3.2, true);
 }
@@ -343,8 +344,11 @@ void draw_smear(cairo_t* cr) {
     cairo_arc_negative(cr, px, py, 30, M_PI / 2 - p0, M_PI / 2 - p1);
     cairo_close_path(cr);
     set_radial(cr, px, py, 30, 92,
-               {{0, kSteelHi, 0}, {0.55, kSteelHi, 0.25 * fade}, {0.86, hex(0xfff3e0), 0.75 * fade},
-                {0.93, pal::flame_yellow, 0.6 * fade}, {1, pal::flame_orange, 0}});
+               {{0, kSteelHi, 0},
+                {0.55, kSteelHi, 0.25 * fade},
+                {0.86, hex(0xfff3e0), 0.75 * fade},
+                {0.93, pal::flame_yellow, 0.6 * fade},
+                {1, pal::flame_orange, 0}});
     cairo_fill(cr);
   }
   // Two speed lines along the paths of the horns.
