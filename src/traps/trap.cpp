@@ -45,7 +45,7 @@ void Trap::describe(FieldList& f) const {
   f.add("var_speed2", var_speed2);
   f.add("var_speed", var_speed);
   f.add("var_step", var_step);
-  f.add("var_smoke", var_smoke);
+  f.add("var_smoke", world().get(var_smoke) ? var_smoke : rt::Handle{});  // none once the marker is gone
   f.add("var_orientation", var_orientation);
 }
 
