@@ -15,7 +15,7 @@ class obj_dropweight : public Trap {
   static constexpr const char* kName = "obj_dropweight";
   // The cycle: sink to 4, the warning hold, crash to 11, down to 20, climb to 100.
   static constexpr int kHold = 4, kCrashEnd = 11, kDownEnd = 20, kTop = 100;
-  static constexpr int kKillFirst = 8, kKillLast = 20;   // the crushing window
+  static constexpr int kKillFirst = 8, kKillLast = 20;         // the crushing window
   static constexpr int kWandLowFirst = 10, kWandLowLast = 50;  // low enough to be pulled up
   static constexpr double kDrop = 55;
   // Points from the position (the base's top left).

@@ -77,8 +77,8 @@ void signal_lamp(cairo_t* cr, double cx, double cy, Lamp look) {
   const double r = 4.3;
   if (look == Lamp::red || look == Lamp::amber) {
     const Rgb glow = look == Lamp::red ? pal::flame_red : pal::flame_orange;
-    light_pool(cr, cx, cy, look == Lamp::red ? 11 : 8, look == Lamp::red ? 10 : 7, glow,
-               look == Lamp::red ? 0.9 : 0.55, CAIRO_OPERATOR_OVER);
+    light_pool(cr, cx, cy, look == Lamp::red ? 11 : 8, look == Lamp::red ? 10 : 7, glow, look == Lamp::red ? 0.9 : 0.55,
+               CAIRO_OPERATOR_OVER);
   }
   // Gold bezel.
   cairo_new_path(cr);
@@ -92,18 +92,10 @@ void signal_lamp(cairo_t* cr, double cx, double cy, Lamp look) {
   // The glass.
   Rgb hi{}, body{}, dk{};
   switch (look) {
-    case Lamp::off:
-      hi = pal::stone_lt, body = pal::stone_deep, dk = pal::shadow_deep;
-      break;
-    case Lamp::green:
-      hi = pal::go_hi, body = pal::go, dk = pal::go_deep;
-      break;
-    case Lamp::amber:
-      hi = pal::flame_core, body = pal::flame_yellow, dk = pal::flame_orange;
-      break;
-    case Lamp::red:
-      hi = pal::flame_core, body = pal::flame_red, dk = pal::ember;
-      break;
+    case Lamp::off: hi = pal::stone_lt, body = pal::stone_deep, dk = pal::shadow_deep; break;
+    case Lamp::green: hi = pal::go_hi, body = pal::go, dk = pal::go_deep; break;
+    case Lamp::amber: hi = pal::flame_core, body = pal::flame_yellow, dk = pal::flame_orange; break;
+    case Lamp::red: hi = pal::flame_core, body = pal::flame_red, dk = pal::ember; break;
   }
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -427,8 +419,8 @@ void draw_dust(cairo_t* cr, int f) {
       const double grow = rng.range(0.45, 0.9), rise = (1.3 - m) * rng.range(3, 10), a = rng.range(0.65, 0.95);
       for (int side : {-1, 1}) {
         const double u = m * rng.range(0.9, 1.1);
-        puffs.push_back({side * (16 + u * 10), side * u * 62 * rng.range(0.85, 1.15), r0 * rng.range(0.9, 1.1), grow,
-                         rise, a});
+        puffs.push_back(
+            {side * (16 + u * 10), side * u * 62 * rng.range(0.85, 1.15), r0 * rng.range(0.9, 1.1), grow, rise, a});
       }
     }
     std::sort(puffs.begin(), puffs.end(), [](const Puff& a, const Puff& b) { return a.r0 > b.r0; });
@@ -467,7 +459,12 @@ const RegisterArt reg_base{ArtDef{"spr_dropweight", 4, kBaseW, kBaseH, 0, 0, [](
                                     draw_base(cr, kLooks[f]);
                                   }}};
 // The block is solid through and through: it is a wall to dragons.
-const RegisterArt reg_weight{ArtDef{"spr_dropweight_weight", 2, kWeightW, kWeightH, kWeightOx, 0,
+const RegisterArt reg_weight{ArtDef{"spr_dropweight_weight",
+                                    2,
+                                    kWeightW,
+                                    kWeightH,
+                                    kWeightOx,
+                                    0,
                                     [](cairo_t* cr, int f) { draw_weight(cr, f == 1); },
                                     {Area{2, 30, kWeightW - 4, kWeightH - 31}},
                                     {Area{0, 0, 12, 18}, Area{kWeightW - 12, 0, 12, 18}}}};
