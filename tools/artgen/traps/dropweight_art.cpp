@@ -75,11 +75,11 @@ void hazard_stripes(cairo_t* cr, double x, double y, double w, double h, Stripes
 
 void signal_lamp(cairo_t* cr, double cx, double cy, Lamp look) {
   const double r = 4.3;
-  if (look == Lamp::red || look == Lamp::amber) {
-    const Rgb glow = look == Lamp::red ? pal::flame_red : pal::flame_orange;
-    light_pool(cr, cx, cy, look == Lamp::red ? 11 : 8, look == Lamp::red ? 10 : 7, glow, look == Lamp::red ? 0.9 : 0.55,
-               CAIRO_OPERATOR_OVER);
-  }
+  // A lit lamp throws its light on the housing round it; the red one burns.
+  if (look == Lamp::red)
+    light_pool(cr, cx, cy, 13, 11, pal::flame_red, 0.75, CAIRO_OPERATOR_ADD);
+  else if (look == Lamp::amber)
+    light_pool(cr, cx, cy, 9, 8, pal::flame_orange, 0.4, CAIRO_OPERATOR_ADD);
   // Gold bezel.
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r + 1.6, 0, 2 * M_PI);
