@@ -3,9 +3,11 @@
 // where the swing picks up after it, the sword that the dragon tests itself;
 // the amphora's fuse and burst, what the burst does to plain, shielded and
 // frozen dragons, and that one burst never sets off the next amphora.
+#include <map>
+
 #include "../trap_harness.h"
-#include "dragon/drake_effects.h"
 #include "traps/statue/statue.h"
+#include "dragon/drake_effects.h"
 #include "widgets/feedback.h"
 #include "widgets/highlight.h"
 
@@ -89,9 +91,9 @@ TEST_F(StatueTest, AwakeItSwingsEvery267StepsWithItsSoundSixStepsAhead) {
     double angle;
     int dir;
   };
-  for (const Moment m : {Moment{30, 0, 1}, Moment{31, -16.8, 1}, Moment{38, -134.4, 1}, Moment{39, -150, 2},
-                         Moment{84, -150, 2}, Moment{85, -147.6, 2}, Moment{146, -1.2, 2}, Moment{147, 0, 1},
-                         Moment{297, 0, 1}, Moment{298, -16.8, 1}}) {
+  for (const Moment m :
+       {Moment{30, 0, 1}, Moment{31, -16.8, 1}, Moment{38, -134.4, 1}, Moment{39, -150, 2}, Moment{84, -150, 2},
+        Moment{85, -147.6, 2}, Moment{146, -1.2, 2}, Moment{147, 0, 1}, Moment{297, 0, 1}, Moment{298, -16.8, 1}}) {
     EXPECT_NEAR(angle[m.after], m.angle, 1e-9) << "step G+" << m.after;
     EXPECT_EQ(dir[m.after], m.dir) << "step G+" << m.after;
   }

@@ -33,8 +33,7 @@ double smooth(double e0, double e1, double v) {
 
 // Fills a shape with stone lit from the top left, a soft bevel and an outline.
 void stone_part(cairo_t* cr, const Shape& s, double x0, double y0, double x1, double y1, double lift = 0) {
-  set_linear(cr, x0, y0, x1, y1,
-             {{0, mix(kSHi, kSLt, 0.35 - lift)}, {0.45, mix(kSLt, kSBody, 0.6 - lift)}, {1, kSDk}});
+  set_linear(cr, x0, y0, x1, y1, {{0, mix(kSHi, kSLt, 0.35 - lift)}, {0.45, mix(kSLt, kSBody, 0.6 - lift)}, {1, kSDk}});
   fill_shape(cr, s);
   bevel(cr, s, 1.1, 0.9, kSHi, 0.55, kSDeep, 0.55);
   set(cr, pal::ink_cool);
@@ -57,8 +56,7 @@ void poly(cairo_t* cr, std::initializer_list<Pt> pts) {
 void gem(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  set_radial2(cr, cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r,
-              {{0, kRuneCore}, {0.45, kRune}, {1, kRuneDk}});
+  set_radial2(cr, cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r, {{0, kRuneCore}, {0.45, kRune}, {1, kRuneDk}});
   cairo_fill_preserve(cr);
   set(cr, pal::ink_cool);
   cairo_set_line_width(cr, 0.8);
