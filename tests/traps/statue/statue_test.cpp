@@ -3,10 +3,11 @@
 // where the swing picks up after it, the sword that the dragon tests itself;
 // the amphora's fuse and burst, what the burst does to plain, shielded and
 // frozen dragons, and that one burst never sets off the next amphora.
+#include "traps/statue/statue.h"
+
 #include <map>
 
 #include "../trap_harness.h"
-#include "traps/statue/statue.h"
 #include "dragon/drake_effects.h"
 #include "widgets/feedback.h"
 #include "widgets/highlight.h"
