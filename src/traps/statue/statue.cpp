@@ -17,6 +17,26 @@ void obj_evilstatue_sword::on_create() {
   depth = depth::normal - 3;
 }
 
+void obj_evilstatue_sword::turn_to(double a) {
+  // Only the swing down is fast enough to blur; the climb back is slow.
+  smear_from_ = angle() - a > 10 ? angle() : a;
+  set_angle(a);
+}
+
+void obj_evilstatue_sword::on_draw(rt::Painter& p) {
+  if (art() && smear_from_ != angle()) {
+    rt::ArtDraw d;
+    d.flat = true;
+    d.tint = rt::Color{255, 236, 214};
+    for (int i = 1; i <= 3; ++i) {
+      d.angle = smear_from_ + (angle() - smear_from_) * i / 4.0;
+      d.alpha = 0.12 * i;
+      p.draw_art(art(), 0, x(), y(), d);
+    }
+  }
+  draw_self(p);
+}
+
 void obj_evilstatue_eyes::on_create() {
   set_art("spr_evilstatue_eyes");
   set_collidable(false);
@@ -91,7 +111,7 @@ void obj_evilstatue_base::statue_step() {
       }
     }
   }
-  if (rt::Entity* s = world().get(swordobj)) s->set_angle(var_angle);
+  if (auto* s = world().get<obj_evilstatue_sword>(swordobj)) s->turn_to(var_angle);
   if (auto* e = world().get<obj_evilstatue_eyes>(eyeobj)) e->var_open = var_active;
 }
 

@@ -15,6 +15,12 @@ class obj_evilstatue_sword : public LevelEntity {
  public:
   static constexpr const char* kName = "obj_evilstatue_sword";
   void on_create() override;
+  void on_draw(rt::Painter& p) override;
+  // Turns the sword; a fast turn leaves a smear behind it for one frame.
+  void turn_to(double angle);
+
+ private:
+  double smear_from_ = 0;
 };
 
 // The statue's eyes: they open (frame by frame up to 23) while it is awake

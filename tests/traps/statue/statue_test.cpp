@@ -5,6 +5,8 @@
 // frozen dragons, and that one burst never sets off the next amphora.
 #include "traps/statue/statue.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "../trap_harness.h"
@@ -426,6 +428,42 @@ TEST_F(StatueTest, SwordEyesAndFuseStandStillWhilePaused) {
   EXPECT_NEAR(statue()->var_angle, angle + 2.4, 1e-9);
   EXPECT_EQ(eyes()->frame_index(), eye - 1);
   EXPECT_EQ(first<obj_explosivamphore_slub>()->frame_index(), spark + 1);
+}
+
+// --- How it looks -------------------------------------------------------------------
+
+// Awake eyes burn and asleep ones are dark; a lit amphora glows hotter than a
+// cold one. With CINDERMOOR_SHOTS set to a folder the picture is kept.
+TEST_F(StatueTest, AwakeAndLitShowAtAGlance) {
+  if (!run->loaded) GTEST_SKIP() << "no art";
+  play(
+      "obj_evilstatue_base 150 324\r\nobj_evilstatue_base 400 324\r\nobj_explosivamphore 560 360\r\n"
+      "obj_explosivamphore 620 360\r\n" +
+      kFloor);
+  frozen_dragon(150 - 20);  // wakes the left statue
+  step(4);
+  auto statues = w().all<obj_evilstatue_base>();
+  auto amphoras = w().all<obj_explosivamphore>();
+  auto by_x = [](auto& v) { std::sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->x() < b->x(); }); };
+  by_x(statues);
+  by_x(amphoras);
+  tap_middle(tool_wand, amphoras[0]);  // step 5: bursts in 16
+  until_step(14);                      // the eyes wide open, the fuse nearly burnt
+  ASSERT_TRUE(statues[0]->var_active);
+  ASSERT_FALSE(statues[1]->var_active);
+  g().pause = true;
+  run->frame(true);
+  if (const char* dir = std::getenv("CINDERMOOR_SHOTS")) {
+    EXPECT_TRUE(run->screen->save_png(std::string(dir) + "/statue_states.png"));
+  }
+  auto at = [&](const rt::Entity* e, double dx, double dy) {
+    return run->screen->pixel(int((e->x() + dx) * g().U), int((e->y() + dy) * g().U));
+  };
+  const rt::Color awake = at(statues[0], 14.5, 10.5), asleep = at(statues[1], 14.5, 10.5);
+  EXPECT_GT(awake.r, 200) << "burning eyes";
+  EXPECT_LT(asleep.r, 90) << "a dark visor";
+  const rt::Color hot = at(amphoras[0], 9, 31), cold = at(amphoras[1], 9, 31);
+  EXPECT_GT(hot.g, cold.g + 40) << "hotter, towards yellow";
 }
 
 }  // namespace

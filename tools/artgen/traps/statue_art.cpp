@@ -216,21 +216,22 @@ void draw_statue(cairo_t* cr, int) {
 
 // --- The eyes: 24 frames from shut to wide open and blazing ------------------------
 
-constexpr int kEyesW = 22, kEyesH = 12, kEyesOx = 4, kEyesOy = 3, kEyesFrames = 24;
+constexpr int kEyesW = 24, kEyesH = 14, kEyesOx = 5, kEyesOy = 4, kEyesFrames = 24;
 
 void draw_eyes(cairo_t* cr, int f) {
   const double t = f / double(kEyesFrames - 1);
   const double open = smooth(0.0, 0.55, t), glow = smooth(0.2, 1.0, t);
   if (f == 0) return;  // shut: the dark visor of the statue shows
   for (double side : {-1.0, 1.0}) {
-    const double cx = 11 + side * 3.5, cy = 5.5;
+    const double cx = 12 + side * 3.5, cy = 6.5;
     // Halo.
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0.5, cx, cy, 5.5);
-    cairo_pattern_add_color_stop_rgba(g, 0, kRune.r, kRune.g, kRune.b, 0.75 * glow);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0.5, cx, cy, 6.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, pal::flame_orange.r, pal::flame_orange.g, pal::flame_orange.b, 0.9 * glow);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, kRune.r, kRune.g, kRune.b, 0.45 * glow);
     cairo_pattern_add_color_stop_rgba(g, 1, kRune.r, kRune.g, kRune.b, 0);
     cairo_set_source(cr, g);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 5.5, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, 6.5, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     // The eye: an angry almond, inner corner low, opening with t.
@@ -397,6 +398,15 @@ void draw_amphora(cairo_t* cr, int f) {
       }
     }
     cairo_stroke(cr);
+    // The heat shows through the clay from the inside out.
+    cairo_pattern_t* g = cairo_pattern_create_radial(17, 24, 1, 17, 24, 15);
+    cairo_pattern_add_color_stop_rgba(g, 0, pal::flame_core.r, pal::flame_core.g, pal::flame_core.b, 0.7 * heat * heat);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, pal::flame_yellow.r, pal::flame_yellow.g, pal::flame_yellow.b,
+                                      0.35 * heat * heat);
+    cairo_pattern_add_color_stop_rgba(g, 1, pal::flame_orange.r, pal::flame_orange.g, pal::flame_orange.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
   }
   cairo_restore(cr);
   // Fire sign on the band.
