@@ -302,26 +302,41 @@ TEST_F(StatueTest, ADragonLightsTheAmphoraAndTheBurstComesElevenStepsLater) {
   EXPECT_EQ(count("obj_drake_dying2"), 1) << "an explosion: death kind 2";
 }
 
-TEST_F(StatueTest, TheBurstSparesAShieldedDragonAndFreesAFrozenOne) {
+// Lit by a dragon on its trigger line, or by the wand with the dragon
+// beside it, off the line and walking away: the burst kills it, spares it
+// shielded, or breaks its ice and leaves it alive.
+TEST_F(StatueTest, TheBurstKillsAPlainDragonSparesAShieldedOneAndFreesAFrozenOne) {
   struct Case {
     const char* who;
-    bool shielded, frozen;
+    bool by_wand, shielded, frozen, dies;
   };
-  for (const Case c : {Case{"shielded", true, false}, Case{"frozen", false, true}}) {
+  for (const Case c : {Case{"plain, wand", true, false, false, true}, Case{"shielded, wand", true, true, false, false},
+                       Case{"frozen, wand", true, false, true, false}, Case{"shielded", false, true, false, false},
+                       Case{"frozen", false, false, true, false}}) {
     SCOPED_TRACE(c.who);
     SetUp();
     play(kAmphora);
-    obj_drake* d = dragon(515);  // on the trigger line: lights it at once
+    obj_drake* d = c.by_wand ? dragon(495, 2) : dragon(515);
     if (c.shielded) d->var_shielded = 100000;
     if (c.frozen) d->var_frozen = 1000000;
     const rt::Handle h = d->handle();
-    until_step(12);
-    ASSERT_NE(count("obj_effects_xplosion1"), 0);
+    if (c.by_wand) {
+      tap_middle(tool_wand, amphora());  // step 1, not on the dragon
+      ASSERT_EQ(g().tools[tool_wand], 8);
+      ASSERT_EQ(d->var_running, false);
+    }
+    until_step(11);
+    ASSERT_TRUE(amphora()->lit());
+    EXPECT_EQ(count("obj_effects_xplosion1"), 0);
+    step();  // lit in step 1: the burst in step 12
+    ASSERT_EQ(count("obj_effects_xplosion1"), 1);
     until_step(30);  // the burst is over
     EXPECT_EQ(count("obj_effects_xplosion1"), 0);
-    ASSERT_TRUE(alive(h));
-    EXPECT_EQ(d->var_frozen, 0) << "a frozen dragon loses its ice";
-    EXPECT_EQ(count("obj_drake_dying2"), 0);
+    EXPECT_EQ(alive(h), !c.dies);
+    EXPECT_EQ(count("obj_drake_dying2"), c.dies ? 1 : 0) << "an explosion: death kind 2";
+    if (!c.dies) {
+      EXPECT_EQ(d->var_frozen, 0) << "a frozen dragon loses its ice";
+    }
   }
 }
 
