@@ -243,6 +243,43 @@ TEST_F(LevelPlay, PickaxeBreaksWallsAndBoxesOnlyWhenItMay) {
   EXPECT_EQ(w().count<obj_wall_breakable_broken>() + w().count<obj_blocktool_crush>(), 0) << "remains are gone";
 }
 
+TEST_F(LevelPlay, RemainsShowEveryFrameOnceFromTheFrameThatMadeThem) {
+  struct Case {
+    const char* what;
+    const char* piece;    // a row at 300 300
+    const char* remains;  // the kind it leaves
+    bool pickaxe;         // tapped with the pickaxe, else a doomed box
+    int first, last;      // frames shown, one a step
+  };
+  const Case cases[] = {
+      {"flat wall, pickaxe", "obj_wall_breakable", obj_wall_breakable_broken::kName, true, 0, 11},
+      {"upright wall, pickaxe", "obj_vwall_breakable", obj_vwall_breakable_broken::kName, true, 0, 9},
+      {"box, pickaxe", "obj_blocktool", obj_blocktool_crush::kName, true, 1, 11},
+      {"box, third hit", "obj_blocktool", obj_blocktool_crush::kName, false, 1, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(kHead + kParams + c.piece + " 300 300\r\nobj_spawn 100 100\r\n");
+    rt::Entity* piece = w().first(rt::kinds().id(c.piece));
+    ASSERT_NE(piece, nullptr);
+    const rt::KindId remains = rt::kinds().id(c.remains);
+    if (c.pickaxe) {
+      g().activetool = tool_pickaxe;
+      const rt::Rect b = piece->bounds();
+      run->input(rt::InputEvent::Type::press, (b.x0 + b.x1) / 2 - g().room_xoffset / g().U, (b.y0 + b.y1) / 2);
+    } else {
+      static_cast<obj_blocktool*>(piece)->var_destroy = true;
+    }
+    std::vector<int> shown, want;
+    for (int f = 0; f < 40 && (shown.empty() || w().count(remains) > 0); ++f) {
+      run->frame();
+      for (const rt::Entity* e : w().all(remains)) shown.push_back(e->frame_index());
+    }
+    for (int i = c.first; i <= c.last; ++i) want.push_back(i);
+    EXPECT_EQ(shown, want);
+  }
+}
+
 TEST_F(LevelPlay, MirroredExitCoversTheSameArea) {
   start(kHead + kParams + "obj_exit 300 300\r\nobj_exit_right 300 500\r\nobj_spawn 100 100\r\n");
   const auto exits = w().all<obj_exit>();
