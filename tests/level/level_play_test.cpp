@@ -107,6 +107,27 @@ TEST_F(LevelPlay, FirstDragonAtStepSixThenSpawnPointsTakeTurns) {
   EXPECT_EQ(g().tools[tool_dragons], 0);
 }
 
+TEST_F(LevelPlay, SpawnIntervalIsAWholeNumberOfSteps) {
+  struct Case {
+    int tenths;  // field 1 of the parameter line
+    int steps;   // between two dragons
+  };
+  for (const Case c : {Case{83, 249}, Case{100, 300}, Case{4, 12}, Case{150, 450}, Case{7, 21}}) {
+    SCOPED_TRACE(c.tenths);
+    SpawnedDrake::spawned().clear();
+    start(kHead + "90 " + std::to_string(c.tenths) + " 1 2 3 0 30 2 3 1 2 0 0 0 0 0 0 2 4 3 6 0 0 5 8 2\r\n" +
+          "obj_spawn 100 100\r\n");
+    std::vector<int> steps;
+    for (int f = 0; f < 2400 && steps.size() < 5; ++f) {
+      run->frame();
+      if (SpawnedDrake::spawned().size() > steps.size()) steps.push_back(g().gamestep);
+    }
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0], 6);
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_EQ(steps[i] - steps[i - 1], c.steps) << "dragon " << i;
+  }
+}
+
 TEST_F(LevelPlay, FirstDesignIsCollectedFirstWhateverTheOrder) {
   start(kHead + kParams + "obj_spawn2 100 100\r\nobj_spawn 400 100\r\nobj_spawn2 600 100\r\nobj_exit 600 490\r\n");
   run->frames(8);
