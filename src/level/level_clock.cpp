@@ -1,6 +1,8 @@
 #include "level/level_clock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/screen_names.h"
 #include "level/level_links.h"
@@ -49,6 +51,13 @@ void increase_gamestep(Globals& g) {
   }
 }
 
+// The interval as whole steps, rounded once: adding 8.3 s x 30 as a real
+// drifts (250 steps, then 249). Bounded so that the sums stay exact.
+static int64_t spawn_interval_steps(const Globals& g) {
+  const double steps = std::round(g.lvl_settings.lvl_spawnspeed * g.stepspersec);
+  return std::isfinite(steps) ? int64_t(std::clamp(steps, 0.0, 1e12)) : 0;
+}
+
 void check4dragonspawn(rt::World& w, Globals& g) {
   if (g.pause || g.gamestep < 6) return;
   if (g.spawn_points == 0) {
@@ -61,7 +70,7 @@ void check4dragonspawn(rt::World& w, Globals& g) {
       }
     if (g.spawn_points == 0) return;
   }
-  const bool due = g.lastspawn == 0 || g.lastspawn + g.lvl_settings.lvl_spawnspeed * g.stepspersec <= g.gamestep;
+  const bool due = g.lastspawn == 0 || g.lastspawn + spawn_interval_steps(g) <= g.gamestep;
   if (g.tools[tool_dragons] <= 0 || !due) return;
   g.lastspawn = g.gamestep;
   g.tools[tool_dragons] -= 1;

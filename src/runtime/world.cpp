@@ -328,16 +328,19 @@ void World::frame(Painter& p) {
   ++frames_;
 
   // Each phase visits the entities that exist when it starts, in creation order.
-  auto each = [this](auto&& fn) {
-    const size_t n = order_.size();
+  auto first_n = [this](size_t n, auto&& fn) {
     for (size_t k = 0; k < n; ++k) {
       Entity* e = slots_[order_[k]].e.get();
       if (e && e->alive_) fn(e);
     }
   };
+  auto each = [&](auto&& fn) { first_n(order_.size(), fn); };
 
   each([](Entity* e) { e->on_begin_step(); });
 
+  // Input belongs to the step: what a tap creates, like what a per-frame
+  // handler creates, is drawn as made and steps from the next frame on.
+  const size_t stepping = order_.size();
   while (!input_.empty()) {
     InputEvent ev = std::move(input_.front());
     input_.pop_front();
@@ -345,7 +348,7 @@ void World::frame(Painter& p) {
     handle_input(ev);
   }
 
-  each([](Entity* e) {
+  first_n(stepping, [](Entity* e) {
     e->on_step();
     if (!e->alive_ || e->frame_speed == 0 || !e->art_ || e->frozen()) return;
     double f = e->frame_ + e->frame_speed;

@@ -145,6 +145,8 @@ class World {
   void push_input(InputEvent ev) { input_.push_back(std::move(ev)); }
   // One frame: start of frame, input, per frame, end of frame, drawing by
   // depth (ties in creation order), then removals and any screen change.
+  // Input and the per-frame handlers are one phase: an entity created in
+  // either is drawn as created and first steps (and animates) next frame.
   void frame(Painter& p);
   // Enters a screen requested before the first frame (the entry screen).
   void settle() {

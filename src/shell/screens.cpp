@@ -14,6 +14,25 @@
 
 namespace cm {
 
+namespace {
+
+// The tutorial screen and the game shop have no controls of their own yet;
+// the back key leads to the level map, so neither is a dead end.
+class obj_back_to_menu : public GameEntity {
+ public:
+  static constexpr const char* kName = "obj_back_to_menu";
+  void on_back() override { world().goto_screen(rm_menu); }
+};
+
+void enter_tutorial(rt::World& w) {
+  w.create<obj_bg_gamestart>(0, 0);
+  w.create<obj_back_to_menu>(0, 0);
+}
+
+void enter_igshop(rt::World& w) { w.create<obj_back_to_menu>(0, 0); }
+
+}  // namespace
+
 void register_kinds(rt::Kinds& k) {
   k.add<obj_bg_gamestart>();
   k.add<obj_logo>();
@@ -29,6 +48,7 @@ void register_kinds(rt::Kinds& k) {
   register_highlight_kinds(k);
   register_trap_kinds(k);
   register_hud_kinds(k);
+  k.add<obj_back_to_menu>();
 }
 
 // Every screen but the entry screen first stops the managed sounds of the
@@ -53,6 +73,8 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
   w.add_screen(rm_gamestart, with_sounds_stopped(enter_gamestart));
   // The level map's content arrives with the map itself.
   w.add_screen(rm_menu, with_sounds_stopped(nullptr));
+  w.add_screen(rm_tutorial, with_sounds_stopped(enter_tutorial));
+  w.add_screen(rm_igshop, with_sounds_stopped(enter_igshop));
   w.add_screen(rm_lvl, with_sounds_stopped(enter_lvl));
   w.goto_screen(rm_entry);
 }

@@ -21,9 +21,10 @@ void SpeedIcon::on_create() {
 }
 
 void SpeedIcon::on_step() {
+  // Made by a tap, it shows frame 0 first and steps from the next frame on.
+  if (++var_step >= kLength) return destroy();
   set_frame(var_step);
   if (rt::Entity* e = world().get(var_follow)) set_pos(e->x() + var_offset_x, e->y() + var_offset_y);
-  if (++var_step >= kLength) destroy();
 }
 
 void SpeedIcon::on_draw(rt::Painter& p) {
@@ -38,10 +39,11 @@ obj_clickfeedback* spawn_clickfeedback(rt::World& w, double x, double y) { retur
 
 int spawn_speedicon(GameEntity& e, double dx, double dy, int orientation, int kind) {
   SpeedIcon* icon = nullptr;
+  // At its place at once: it is drawn before its first step.
   if (kind == 1)
-    icon = e.world().create<obj_feedback_slowdown>(e.x(), e.y());
+    icon = e.world().create<obj_feedback_slowdown>(e.x() + dx, e.y() + dy);
   else if (kind == 2)
-    icon = e.world().create<obj_feedback_speedup>(e.x(), e.y());
+    icon = e.world().create<obj_feedback_speedup>(e.x() + dx, e.y() + dy);
   if (!icon) return 0;
   icon->var_follow = e.handle();
   icon->var_offset_x = dx;

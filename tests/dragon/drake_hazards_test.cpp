@@ -1,6 +1,8 @@
 // What happens to a dragon besides walking: rescue, shield, ice, explosions,
 // trap parts, the tools and their refusals, the dying animations and the
 // level outcome waiting for them, clean removal, floor sounds and drawing.
+#include <numeric>
+
 #include "drake_harness.h"
 #include "widgets/clickarea.h"
 #include "widgets/feedback.h"
@@ -328,6 +330,29 @@ TEST_F(DrakeHazards, WandTogglesRunningWithIconsAndSounds) {
     g().pause = false;
     w().destroy(d);
   }
+}
+
+TEST_F(DrakeHazards, ATapsIconAndFeedbackShowEveryFrameFromTheTapsFrame) {
+  floor_level();
+  obj_drake* d = standing_drake();
+  g().activetool = tool_wand;
+  g().tools[tool_wand] = 1;
+  run->input(rt::InputEvent::Type::press, at(d).x, at(d).y - 20);
+  std::vector<int> icon, feedback;
+  for (int f = 0; f < 40; ++f) {
+    step();
+    for (const auto* e : w().all<obj_feedback_speedup>()) {
+      if (icon.empty()) EXPECT_EQ(e->y(), d->y() - 50) << "above the dragon from the first frame";
+      icon.push_back(e->frame_index());
+    }
+    for (const auto* e : w().all<obj_clickfeedback>()) feedback.push_back(e->frame_index());
+  }
+  ASSERT_EQ(g().tools[tool_wand], 0) << "the tap reached the dragon";
+  std::vector<int> want_icon(obj_feedback_speedup::kLength), want_feedback(obj_clickfeedback::kLength);
+  std::iota(want_icon.begin(), want_icon.end(), 0);
+  std::iota(want_feedback.begin(), want_feedback.end(), 0);
+  EXPECT_EQ(icon, want_icon);
+  EXPECT_EQ(feedback, want_feedback);
 }
 
 TEST_F(DrakeHazards, PressOnTheClickAreaReachesTheDragonOnce) {

@@ -115,6 +115,27 @@ TEST_F(LevelPlay, FirstDragonAtStepSixThenSpawnPointsTakeTurns) {
   EXPECT_EQ(g().tools[tool_dragons], 0);
 }
 
+TEST_F(LevelPlay, SpawnIntervalIsAWholeNumberOfSteps) {
+  struct Case {
+    int tenths;  // field 1 of the parameter line
+    int steps;   // between two dragons
+  };
+  for (const Case c : {Case{83, 249}, Case{100, 300}, Case{4, 12}, Case{150, 450}, Case{7, 21}}) {
+    SCOPED_TRACE(c.tenths);
+    SpawnedDrake::spawned().clear();
+    start(kHead + "90 " + std::to_string(c.tenths) + " 1 2 3 0 30 2 3 1 2 0 0 0 0 0 0 2 4 3 6 0 0 5 8 2\r\n" +
+          "obj_spawn 100 100\r\n");
+    std::vector<int> steps;
+    for (int f = 0; f < 2400 && steps.size() < 5; ++f) {
+      run->frame();
+      if (SpawnedDrake::spawned().size() > steps.size()) steps.push_back(g().gamestep);
+    }
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0], 6);
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_EQ(steps[i] - steps[i - 1], c.steps) << "dragon " << i;
+  }
+}
+
 TEST_F(LevelPlay, FirstDesignIsCollectedFirstWhateverTheOrder) {
   start(kHead + kParams + "obj_spawn2 100 100\r\nobj_spawn 400 100\r\nobj_spawn2 600 100\r\nobj_exit 600 490\r\n");
   run->frames(8);
@@ -249,6 +270,43 @@ TEST_F(LevelPlay, PickaxeBreaksWallsAndBoxesOnlyWhenItMay) {
   EXPECT_EQ(g().tools[tool_pickaxe], 1);
   run->frames(13);
   EXPECT_EQ(w().count<obj_wall_breakable_broken>() + w().count<obj_blocktool_crush>(), 0) << "remains are gone";
+}
+
+TEST_F(LevelPlay, RemainsShowEveryFrameOnceFromTheFrameThatMadeThem) {
+  struct Case {
+    const char* what;
+    const char* piece;    // a row at 300 300
+    const char* remains;  // the kind it leaves
+    bool pickaxe;         // tapped with the pickaxe, else a doomed box
+    int first, last;      // frames shown, one a step
+  };
+  const Case cases[] = {
+      {"flat wall, pickaxe", "obj_wall_breakable", obj_wall_breakable_broken::kName, true, 0, 11},
+      {"upright wall, pickaxe", "obj_vwall_breakable", obj_vwall_breakable_broken::kName, true, 0, 9},
+      {"box, pickaxe", "obj_blocktool", obj_blocktool_crush::kName, true, 1, 11},
+      {"box, third hit", "obj_blocktool", obj_blocktool_crush::kName, false, 1, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(kHead + kParams + c.piece + " 300 300\r\nobj_spawn 100 100\r\n");
+    rt::Entity* piece = w().first(w().kinds().id(c.piece));
+    ASSERT_NE(piece, nullptr);
+    const rt::KindId remains = w().kinds().id(c.remains);
+    if (c.pickaxe) {
+      g().activetool = tool_pickaxe;
+      const rt::Rect b = piece->bounds();
+      run->input(rt::InputEvent::Type::press, (b.x0 + b.x1) / 2 - g().room_xoffset / g().U, (b.y0 + b.y1) / 2);
+    } else {
+      static_cast<obj_blocktool*>(piece)->var_destroy = true;
+    }
+    std::vector<int> shown, want;
+    for (int f = 0; f < 40 && (shown.empty() || w().count(remains) > 0); ++f) {
+      run->frame();
+      for (const rt::Entity* e : w().all(remains)) shown.push_back(e->frame_index());
+    }
+    for (int i = c.first; i <= c.last; ++i) want.push_back(i);
+    EXPECT_EQ(shown, want);
+  }
 }
 
 TEST_F(LevelPlay, MirroredExitCoversTheSameArea) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,66 @@ TEST_F(WorldTest, MessageBoxTakesInputUntilClosed) {
   w.frame(painter);
   EXPECT_FALSE(w.message_showing()) << "the back key closes it";
   EXPECT_EQ(closed, 2);
+}
+
+// Makes one animated child in the handler it is told to.
+struct Maker : Entity {
+  static constexpr const char* kName = "test_maker";
+  enum class When { begin, press, step } when = When::begin;
+  const Art* art = nullptr;
+  Entity* child = nullptr;
+  void make() {
+    if (child) return;
+    auto* c = world().create<Logger>(0, 0);
+    c->id = "child";
+    c->set_art(art);
+    c->frame_speed = 1;
+    child = c;
+  }
+  void on_create() override { set_shape_rect(Rect{0, 0, 10, 10}); }
+  void on_begin_step() override {
+    if (when == When::begin) make();
+  }
+  void on_press() override {
+    if (when == When::press) make();
+  }
+  void on_step() override {
+    if (when == When::step) make();
+  }
+};
+
+TEST_F(WorldTest, WhatInputOrAStepCreatesIsDrawnAsMadeAndStepsNextFrame) {
+  w.kinds().add<Maker>();
+  const Art* anim = w.arts().add(test::block_art("anim", 4, 4));
+  Art three = *anim;
+  three.name = "anim3";
+  three.frames = 3;
+  three.masks.assign(3, anim->masks[0]);
+  const Art* strip = w.arts().add(three);
+  struct Case {
+    Maker::When when;
+    bool steps_at_once;  // steps and animates in the frame that made it
+  };
+  for (const Case c :
+       {Case{Maker::When::begin, true}, Case{Maker::When::press, false}, Case{Maker::When::step, false}}) {
+    SCOPED_TRACE(int(c.when));
+    w.goto_screen("fresh");
+    w.settle();
+    auto* maker = w.create<Maker>(0, 0);
+    maker->when = c.when;
+    maker->art = strip;
+    g_log.clear();
+    w.push_input({InputEvent::Type::press, 5, 5, {}});
+    w.frame(painter);
+    ASSERT_NE(maker->child, nullptr);
+    const auto& log = g_log;
+    EXPECT_NE(std::find(log.begin(), log.end(), "child:draw"), log.end()) << "drawn in the frame that made it";
+    EXPECT_EQ(std::find(log.begin(), log.end(), "child:step") != log.end(), c.steps_at_once);
+    EXPECT_NE(std::find(log.begin(), log.end(), "child:end"), log.end()) << "the end of the frame sees it";
+    EXPECT_EQ(maker->child->frame_index(), c.steps_at_once ? 1 : 0);
+    w.frame(painter);
+    EXPECT_EQ(maker->child->frame_index(), c.steps_at_once ? 2 : 1) << "and on from the next frame";
+  }
 }
 
 TEST_F(WorldTest, AnimationAdvancesAndWraps) {

@@ -12,11 +12,11 @@ void obj_explosivamphore_slub::on_create() {
   frame_speed = 0;
 }
 
+// Frame 0 shows from its creation; each step after shows the next.
 void obj_explosivamphore_slub::on_step() {
   if (g().pause) return;
-  set_frame(std::min(var_step, kFrames - 1));
-  if (var_step == kFrames) return destroy();
-  ++var_step;
+  if (++var_step == kFrames) return destroy();
+  set_frame(var_step);
 }
 
 void obj_explosivamphore::on_create() {
