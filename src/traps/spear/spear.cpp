@@ -83,7 +83,9 @@ void obj_speertrap::apply(int tool) {
 
 void obj_speertrap::draw_trap(rt::Painter& p) {
   draw_self(p);
-  if (!blocked() || var_smash || !cold_lamp_) return;
+  // Cold while it cannot strike: jammed, or the wand dropped the thrust.
+  const bool dropped = var_step == kEnd - 1 && resting();
+  if (!(blocked() || dropped) || var_smash || !cold_lamp_) return;
   p.draw_art(cold_lamp_, 0, x() + (var_orientation == 1 ? 12 : 63), y() + 16.5, rt::ArtDraw{});
 }
 

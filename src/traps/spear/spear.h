@@ -42,7 +42,7 @@ class obj_speertrap : public Trap {
   bool accepts(int tool) const override;
   void apply(int tool) override;
   std::optional<rt::Vec2> feedback_at() const override;
-  // Jammed and harmless: the lamp goes cold.
+  // Jammed, or its thrust dropped by the wand: the lamp goes cold.
   void draw_trap(rt::Painter& p) override;
 
  private:

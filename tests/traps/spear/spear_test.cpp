@@ -336,6 +336,41 @@ TEST_F(Spear, TheSpawnersMakeTheirTrap) {
   }
 }
 
+// The lamp on the post says whether the trap can strike: a dull ember at
+// rest, hot while it holds before the thrust and while the spear is out,
+// cold while jammed or after the wand dropped the coming thrust.
+TEST_F(Spear, TheLampShowsWhetherItCanStrike) {
+  if (!run->loaded) GTEST_SKIP() << "no art";
+  enum Look { dull, hot, cold };
+  struct Case {
+    const char* what;
+    int tap_step, tool;  // 0: no tap
+    int look_step;
+    Look look;
+  };
+  for (const Case& c :
+       {Case{"resting", 0, 0, 20, dull}, Case{"about to strike", 0, 0, 50, hot}, Case{"spear out", 0, 0, 75, hot},
+        Case{"jammed at rest", 20, tool_wrench, 25, cold}, Case{"jammed with the spear out", 75, tool_wrench, 100, hot},
+        Case{"thrust dropped by the wand", 50, tool_wand, 55, cold},
+        Case{"resting after the dropped thrust", 50, tool_wand, 80, dull}}) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    play(kOneTrap);
+    if (c.tap_step) {
+      until_step(c.tap_step - 1);
+      tap_trap(c.tool);
+    }
+    until_step(c.look_step);
+    g().pause = true;  // hold still for the picture
+    run->frame(true);
+    const obj_speertrap* t = trap();
+    // The glass, clear of its glint.
+    const rt::Color px = run->screen->pixel(int((t->x() + 13.5) * g().U), int((t->y() + 18) * g().U));
+    const Look seen = px.b > px.r ? cold : px.r > 200 ? hot : dull;
+    EXPECT_EQ(seen, c.look) << int(px.r) << "," << int(px.g) << "," << int(px.b);
+  }
+}
+
 // Spikes set into a floor; dragons walk right from x 150.
 const std::string kSpikes = "obj_wall 100 400\r\nobj_wall 175 400\r\nobj_spike 250 400\r\nobj_wall 325 400\r\n";
 

@@ -18,7 +18,7 @@ namespace {
 constexpr int kW = 75, kH = 75, kFrames = 15;
 constexpr double kFace = 23;  // the post's front, from the wall side
 constexpr double kLine = 65;  // the spear's height
-constexpr double kHead = 18;  // spearhead length
+constexpr double kHead = 21;  // spearhead length
 constexpr double kLampY = 16.5, kGearY = 37;
 constexpr double kPostX = 12;  // the post's middle, from the wall side
 
@@ -114,11 +114,11 @@ void spear(cairo_t* cr, const Side& s, double tip, bool streaks, bool glint) {
   // Shaft: ash wood, lit on top.
   const double tail = kFace - 30;
   cairo_new_path(cr);
-  s.rect(cr, tail, kLine - 2.7, base + 2, 5.4, 1.4);
+  s.rect(cr, tail, kLine - 3.2, base + 2, 6.4, 1.6);
   set(cr, pal::ink);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke_preserve(cr);
-  set_linear(cr, 0, kLine - 2.7, 0, kLine + 2.7, {{0, pal::wood_hi}, {0.45, pal::wood_lt}, {1, pal::wood_dk}});
+  set_linear(cr, 0, kLine - 3.2, 0, kLine + 3.2, {{0, pal::wood_hi}, {0.45, pal::wood_lt}, {1, pal::wood_dk}});
   cairo_fill(cr);
   // Speed streaks along the way the head came.
   if (streaks) {
@@ -134,7 +134,7 @@ void spear(cairo_t* cr, const Side& s, double tip, bool streaks, bool glint) {
     }
   }
   // Leaf-shaped steel head with a socket.
-  constexpr double kHalf = 7.2;
+  constexpr double kHalf = 8.6;
   const Shape head = [&](cairo_t* q) {
     cairo_move_to(q, s.x(tip), kLine);
     cairo_curve_to(q, s.x(tip - 6), kLine - 3, s.x(base + 5), kLine - kHalf - 0.8, s.x(base + 1), kLine - kHalf);
@@ -168,17 +168,17 @@ void spear(cairo_t* cr, const Side& s, double tip, bool streaks, bool glint) {
   cairo_restore(cr);
   // Socket collar.
   cairo_new_path(cr);
-  s.rect(cr, base - 3, kLine - 4, base + 1.5, 8, 1.4);
+  s.rect(cr, base - 3.5, kLine - 4.6, base + 1.5, 9.2, 1.4);
   set(cr, pal::ink_cool);
   cairo_set_line_width(cr, 1.4);
   cairo_stroke_preserve(cr);
-  set_linear(cr, 0, kLine - 4, 0, kLine + 4, {{0, pal::gold_lt}, {0.5, pal::gold}, {1, pal::gold_deep}});
+  set_linear(cr, 0, kLine - 4.6, 0, kLine + 4.6, {{0, pal::gold_lt}, {0.5, pal::gold}, {1, pal::gold_deep}});
   cairo_fill(cr);
   if (glint) {
     const double gx = s.x(tip - 2), gy = kLine - 1.5;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 4; ++i) {
-      const double a = i * M_PI / 2, r = i % 2 == 0 ? 6.5 : 4.5;
+      const double a = i * M_PI / 2, r = i % 2 == 0 ? 8 : 5.5;
       cairo_new_path(cr);
       cairo_move_to(cr, gx - r * std::cos(a), gy - r * std::sin(a));
       cairo_line_to(cr, gx + r * std::cos(a), gy + r * std::sin(a));
