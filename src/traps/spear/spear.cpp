@@ -53,12 +53,11 @@ void obj_speertrap::strike() {
   if (!var_smash) return;
   // Against the bounding box. A shielded dragon is no shelter for another in
   // the zone: the first unshielded one by creation order dies.
-  std::vector<rt::Entity*>& hits = hits_;
-  hits.clear();
+  hits_.clear();
   const rt::Vec2 a{x() + kZoneA.x, y() + kZoneA.y}, b{x() + kZoneB.x, y() + kZoneB.y};
-  world().collide_segment_all(world().kinds().id_of<obj_drake>(), a, b, false, hits);
+  world().collide_segment_all(world().kinds().id_of<obj_drake>(), a, b, false, hits_);
   obj_drake* victim = nullptr;
-  for (rt::Entity* e : hits) {
+  for (rt::Entity* e : hits_) {
     auto* d = static_cast<obj_drake*>(e);
     if (d->var_shielded != 0) continue;
     if (!victim || d->serial() < victim->serial()) victim = d;
