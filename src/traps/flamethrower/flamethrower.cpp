@@ -15,16 +15,17 @@ namespace cm {
 namespace {
 
 struct Facing {
-  const char* art;
-  const char* heat;
-  rt::Vec2 marker;  // the countdown marker, from the thrower
+  const char* art;   // the thrower itself: placed by the level row, tapped
+  const char* port;  // its furnace port in the wall's face, drawn behind it
+  const char* heat;  // the glow of a coming shot, drawn over it
+  rt::Vec2 marker;   // the countdown marker, from the thrower
 };
 // By orientation 1 to 4.
 constexpr Facing kFacing[] = {
-    {"spr_flamethrower_left", "spr_flamethrower_left_heat", {11, 29}},
-    {"spr_flamethrower_right", "spr_flamethrower_right_heat", {0, 29}},
-    {"spr_flamethrower_top", "spr_flamethrower_top_heat", {32, 8}},
-    {"spr_flamethrower_bottom", "spr_flamethrower_bottom_heat", {32, 0}},
+    {"spr_flamethrower_left", "spr_flamethrower_left_port", "spr_flamethrower_left_heat", {11, 29}},
+    {"spr_flamethrower_right", "spr_flamethrower_right_port", "spr_flamethrower_right_heat", {0, 29}},
+    {"spr_flamethrower_top", "spr_flamethrower_top_port", "spr_flamethrower_top_heat", {32, 8}},
+    {"spr_flamethrower_bottom", "spr_flamethrower_bottom_port", "spr_flamethrower_bottom_heat", {32, 0}},
 };
 const Facing& facing(int orientation) { return kFacing[std::clamp(orientation, 1, 4) - 1]; }
 
@@ -67,6 +68,7 @@ void obj_flamethrower::set_facing(int orientation) {
   var_orientation = orientation;
   const Facing& f = facing(orientation);
   set_art(f.art);
+  port_ = world().art(f.port);
   heat_ = world().art(f.heat);
   world().destroy(var_clickarea);
   // A tap target larger than the art, 40 across the wall and 75 along it,
@@ -157,10 +159,12 @@ std::optional<rt::Vec2> obj_flamethrower::feedback_at() const { return art_centr
 void obj_flamethrower::draw_trap(rt::Painter& p) {
   if (!art()) return;
   // Frame 0 on the short interval, 1 on the long one, 2 while jammed.
+  const int look = blocked() ? 2 : var_sleeptime == var_sleeptime1 ? 0 : 1;
   rt::ArtDraw d;
   d.tint = tint;
   d.alpha = alpha;
-  p.draw_art(art(), blocked() ? 2 : var_sleeptime == var_sleeptime1 ? 0 : 1, x(), y(), d);
+  if (port_) p.draw_art(port_, look, x(), y(), d);
+  p.draw_art(art(), look, x(), y(), d);
   if (!heat_ || blocked()) return;
   const double coming = std::clamp(1.0 - wait() / double(kHeatSteps), 0.0, 1.0);
   const double after = std::clamp(1.0 - (g().gamestep - last_shot_) / double(kAfterglowSteps), 0.0, 1.0);

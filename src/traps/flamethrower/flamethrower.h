@@ -54,6 +54,7 @@ class obj_flamethrower : public Trap {
   void stop_warning_sound();
   rt::Vec2 art_centre() const;
 
+  const rt::Art* port_ = nullptr;  // the furnace port behind it, in the wall's face
   const rt::Art* heat_ = nullptr;  // the hot mouth, drawn over the thrower as a shot nears
   int last_shot_ = -1000;          // game step of the last shot, for the afterglow
 };

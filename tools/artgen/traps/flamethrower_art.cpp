@@ -1,14 +1,19 @@
-// Flamethrowers: a riveted iron plate on the wall with a brass fire cannon,
-// a red danger band and a lamp that tells its rhythm (orange: short
-// interval, blue: long, dark: jammed by the wrench). The mouth glows hotter
-// as the shot nears (a separate heat layer the game fades in), flares with
-// sparks in the warning, and bursts with the muzzle flash. The fireball is
-// a hot ball with a flickering tail.
+// Flamethrowers: a furnace port set into the wall's face with a brass fire
+// cannon poking out of it, a red flange with danger stripes along the wall.
+// The furnace's glow tells the rhythm (orange: short interval, blue: long,
+// dark coals: jammed by the wrench). The mouth glows hotter as the shot
+// nears (a heat layer the game fades in), flares with sparks in the warning
+// and bursts with the muzzle flash. The fireball is a hot ball with a
+// flickering tail.
 //
-// A thrower is drawn in its own frame: u across the wall (0 at the wall, the
-// mouth at kT), v along it; each orientation maps that frame onto the art.
+// A thrower is drawn in its own frame: u across the wall (0 at the wall's
+// face, the mouth at kT, negative into the wall), v along it. The body (u 0
+// to kT) is the thrower's art, placed by the level row and tapped; the port
+// (u below 0) and the heat layer are drawn with it, their origins put them
+// in place. Each orientation maps the frame onto its arts.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "figures.h"
 #include "paint.h"
@@ -18,14 +23,11 @@
 namespace artgen {
 namespace {
 
-constexpr double kT = 14;                  // from the wall to the mouth
-constexpr int kSideW = 14, kSideH = 58;    // on a wall
-constexpr int kFlatW = 64, kFlatH = 14;    // on a ceiling or a floor
-constexpr int kHeatReach = 10;             // the heat layer's glow beyond the mouth
-
-const Rgb kLampFast = hex(0xff8a1e), kLampFastHi = hex(0xffe08a);
-const Rgb kLampSlow = hex(0x3aa8ff), kLampSlowHi = hex(0xc8f0ff);
-const Rgb kLampOff = hex(0x30343c), kLampOffHi = hex(0x6a7080);
+constexpr double kT = 14;                // from the wall to the mouth
+constexpr int kSideW = 14, kSideH = 58;  // on a wall
+constexpr int kFlatW = 64, kFlatH = 14;  // on a ceiling or a floor
+constexpr int kPortDepth = 16;           // the port's depth into the wall
+constexpr int kHeatReach = 10;           // the heat layer's glow beyond the mouth
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 double ease(double t) {
@@ -37,200 +39,219 @@ enum class Look { fast, slow, jammed };
 
 // Where the thrower lies along its wall.
 struct Span {
-  double v0, v1;  // plate ends
+  double v0, v1;  // flange ends
   double axis;    // the nozzle's centre line
-  double lamp;    // the lamp's place
 };
-constexpr Span kSide{1, 57, 25, 45};
-constexpr Span kTop{3, 61, 32, 52};
-constexpr Span kBottom{3, 61, 31.5, 52};
+constexpr Span kSide{1, 57, 25};
+constexpr Span kTop{2, 62, 32};
+constexpr Span kBottom{2, 62, 31.5};
+constexpr double kPortHalf = 19;  // the port's half length along the wall
 
-// Maps the thrower's frame onto an art of orientation 1 to 4; `reach` is the
-// room left beyond the mouth (the heat layer).
-void to_art(cairo_t* cr, int orientation, double reach) {
+// Maps the thrower's frame, u from u0 to u1, onto an art of orientation 1
+// to 4 (the art's top left at u0 or u1, whichever is on its top or left).
+void to_art(cairo_t* cr, int orientation, double u0, double u1) {
   cairo_matrix_t m;
   switch (orientation) {
-    case 2: cairo_matrix_init(&m, -1, 0, 0, 1, kT + reach, 0); break;
-    case 3: cairo_matrix_init(&m, 0, 1, 1, 0, 0, 0); break;
-    case 4: cairo_matrix_init(&m, 0, -1, 1, 0, 0, kT + reach); break;
-    default: cairo_matrix_init_identity(&m); break;
+    case 2: cairo_matrix_init(&m, -1, 0, 0, 1, u1, 0); break;
+    case 3: cairo_matrix_init(&m, 0, 1, 1, 0, 0, -u0); break;
+    case 4: cairo_matrix_init(&m, 0, -1, 1, 0, 0, u1); break;
+    default: cairo_matrix_init(&m, 1, 0, 0, 1, -u0, 0); break;
   }
   cairo_transform(cr, &m);
+}
+
+// The art's origin for that mapping: where u = 0, v = 0 of the thrower falls.
+int origin_x(int orientation, double u0, double u1) {
+  return orientation == 1 ? int(-u0) : orientation == 2 ? int(u1 - kT) : 0;
+}
+int origin_y(int orientation, double u0, double u1) {
+  return orientation == 3 ? int(-u0) : orientation == 4 ? int(u1 - kT) : 0;
 }
 
 // The cannon's outline: back collar, barrel, flared mouth.
 void barrel_path(cairo_t* cr, double a) {
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, 3, a - 7.5);
-  cairo_line_to(cr, 5.8, a - 7.5);
-  cairo_line_to(cr, 5.8, a - 5.4);
-  cairo_line_to(cr, 9.6, a - 5.4);
-  cairo_curve_to(cr, 11.2, a - 5.6, 12.4, a - 7.2, 13.2, a - 8);
-  cairo_curve_to(cr, 14.2, a - 7.4, 14.2, a + 7.4, 13.2, a + 8);
-  cairo_curve_to(cr, 12.4, a + 7.2, 11.2, a + 5.6, 9.6, a + 5.4);
-  cairo_line_to(cr, 5.8, a + 5.4);
-  cairo_line_to(cr, 5.8, a + 7.5);
-  cairo_line_to(cr, 3, a + 7.5);
+  cairo_move_to(cr, 2.6, a - 10);
+  cairo_line_to(cr, 6.4, a - 10);
+  cairo_line_to(cr, 6.4, a - 7);
+  cairo_line_to(cr, 9.4, a - 7);
+  cairo_curve_to(cr, 11.2, a - 7.2, 12.4, a - 9.6, 13.3, a - 10.6);
+  cairo_curve_to(cr, 14.3, a - 9.8, 14.3, a + 9.8, 13.3, a + 10.6);
+  cairo_curve_to(cr, 12.4, a + 9.6, 11.2, a + 7.2, 9.4, a + 7);
+  cairo_line_to(cr, 6.4, a + 7);
+  cairo_line_to(cr, 6.4, a + 10);
+  cairo_line_to(cr, 2.6, a + 10);
   cairo_close_path(cr);
 }
 
-void mouth_path(cairo_t* cr, double a, double grow = 0) { ellipse(cr, 13.0, a, 1.3 + grow * 0.4, 5.8 + grow); }
+void mouth_path(cairo_t* cr, double a, double grow = 0) { ellipse(cr, 12.9, a, 1.4 + grow * 0.3, 8 + grow); }
 
-// Red and dark stripes in a little inset panel of the plate.
-void hazard_panel(cairo_t* cr, double v0, double v1) {
-  if (v1 - v0 < 3) return;
+// Red and dark stripes across the flange between v0 and v1.
+void hazard_stripes(cairo_t* cr, double v0, double v1) {
+  if (v1 - v0 < 2) return;
   cairo_save(cr);
   cairo_new_path(cr);
-  rounded_rect(cr, 1.1, v0, 2.8, v1 - v0, 0.8);
-  cairo_clip_preserve(cr);
-  set(cr, pal::stop);
-  cairo_fill(cr);
-  for (double s = v0 - 4; s < v1 + 4; s += 3.2) {
+  cairo_rectangle(cr, 0.8, v0, 3.4, v1 - v0);
+  cairo_clip(cr);
+  for (double s = v0 - 6; s < v1 + 6; s += 4) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, s);
-    cairo_line_to(cr, 5, s + 2.6);
-    cairo_line_to(cr, 5, s + 4.2);
-    cairo_line_to(cr, 0, s + 1.6);
+    cairo_line_to(cr, 5, s + 3);
+    cairo_line_to(cr, 5, s + 5);
+    cairo_line_to(cr, 0, s + 2);
     cairo_close_path(cr);
-    set(cr, pal::stop_deep);
+    set(cr, pal::ink_cool, 0.85);
     cairo_fill(cr);
   }
-  cairo_reset_clip(cr);
-  cairo_new_path(cr);
-  rounded_rect(cr, 1.1, v0, 2.8, v1 - v0, 0.8);
-  set(cr, pal::ink_cool, 0.8);
-  cairo_set_line_width(cr, 0.5);
-  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
-void lamp(cairo_t* cr, double v, Look look) {
-  const double cu = 3.1;
-  const Rgb body = look == Look::fast ? kLampFast : look == Look::slow ? kLampSlow : kLampOff;
-  const Rgb hi = look == Look::fast ? kLampFastHi : look == Look::slow ? kLampSlowHi : kLampOffHi;
-  if (look != Look::jammed) {
+// The furnace port in the wall's face: an iron frame, slats, coals behind.
+void draw_port(cairo_t* cr, const Span& s, Look look) {
+  const double a = s.axis, v0 = a - kPortHalf, v1 = a + kPortHalf, d = kPortDepth;
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A soft shadow on the stone and the port's glow spilling out.
+  const Rgb glow = look == Look::slow ? hex(0x5ab4ff) : look == Look::fast ? pal::flame_orange : pal::ember;
+  const double glow_a = look == Look::jammed ? 0.0 : 0.6;
+  if (glow_a > 0) {
+    cairo_save(cr);
+    cairo_translate(cr, -d / 2, a);
+    cairo_scale(cr, (d / 2 + 7) / (kPortHalf + 7), 1);
     cairo_new_path(cr);
-    cairo_arc(cr, cu, v, 5.5, 0, 2 * M_PI);
-    set_radial(cr, cu, v, 1.5, 5.5, {{0, body, 0.55}, {1, body, 0}});
+    cairo_arc(cr, 0, 0, kPortHalf + 7, 0, 2 * M_PI);
+    set_radial(cr, 0, 0, 4, kPortHalf + 7, {{0, glow, glow_a}, {0.5, glow, glow_a * 0.45}, {1, glow, 0}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_new_path(cr);
+  rounded_rect(cr, -d, v0, d + 1, v1 - v0, 3.2);
+  set(cr, pal::ink_cool);
+  cairo_fill(cr);
+  // Coals.
+  cairo_new_path(cr);
+  rounded_rect(cr, -d + 2.2, v0 + 2.2, d - 2.4, v1 - v0 - 4.4, 1.6);
+  switch (look) {
+    case Look::fast:
+      set_radial(cr, -d / 2, a, 1, kPortHalf,
+                 {{0, pal::flame_yellow}, {0.35, pal::flame_orange}, {0.75, pal::flame_red}, {1, pal::ember_dk}});
+      break;
+    case Look::slow:
+      set_radial(cr, -d / 2, a, 1, kPortHalf,
+                 {{0, hex(0xd8f4ff)}, {0.35, hex(0x5ab4ff)}, {0.75, hex(0x2a5ad0)}, {1, hex(0x141e4a)}});
+      break;
+    case Look::jammed:
+      set_radial(cr, -d / 2, a, 1, kPortHalf, {{0, hex(0x4a2018)}, {0.6, hex(0x2a1410)}, {1, hex(0x120a0a)}});
+      break;
+  }
+  cairo_fill(cr);
+  // Slats across the opening, lit on their top edge.
+  for (double v = v0 + 6; v < v1 - 3; v += 5.2) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -d + 1.5, v - 1.1, d - 1.5, 2.2);
+    set_linear(cr, 0, v - 1.1, 0, v + 1.1, {{0, pal::iron_hi}, {1, pal::iron_dk}});
     cairo_fill(cr);
   }
-  // Brass bezel.
+  // Frame lit from the top left, brass rivets in the corners.
   cairo_new_path(cr);
-  cairo_arc(cr, cu, v, 3.3, 0, 2 * M_PI);
-  set(cr, pal::ink_cool);
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_arc(cr, cu, v, 2.8, 0, 2 * M_PI);
-  set_linear(cr, cu - 3, v - 3, cu + 3, v + 3, {{0, pal::gold_lt}, {1, pal::gold_deep}});
-  cairo_fill(cr);
-  // Glass.
-  cairo_new_path(cr);
-  cairo_arc(cr, cu, v, 2.0, 0, 2 * M_PI);
-  set_radial2(cr, cu - 0.6, v - 0.7, 0.1, cu, v, 2.1, {{0, hi}, {0.55, body}, {1, mix(body, pal::ink_cool, 0.5)}});
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_arc(cr, cu - 0.7, v - 0.8, 0.6, 0, 2 * M_PI);
-  set(cr, {1, 1, 1}, look == Look::jammed ? 0.35 : 0.9);
-  cairo_fill(cr);
+  rounded_rect(cr, -d + 0.7, v0 + 0.7, d - 0.4, v1 - v0 - 1.4, 2.6);
+  set_linear(cr, -d, v0, 0, v1, {{0, pal::iron_hi}, {1, pal::iron_dk}});
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  rivet(cr, -d + 2.6, v0 + 2.6, 1.3, true);
+  rivet(cr, -d + 2.6, v1 - 2.6, 1.3, true);
 }
 
-void draw_thrower(cairo_t* cr, int orientation, const Span& s, Look look) {
-  cairo_save(cr);
-  to_art(cr, orientation, 0);
+void draw_body(cairo_t* cr, const Span& s, Look look) {
   const double a = s.axis;
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-
-  // Mounting plate, lit from the top left end.
+  // The flange along the wall: red enamel, gold edge, stripes at its ends.
   cairo_new_path(cr);
-  rounded_rect(cr, 0, s.v0, 5.6, s.v1 - s.v0, 2);
-  set(cr, pal::ink_cool);
+  rounded_rect(cr, 0, s.v0, 5.2, s.v1 - s.v0, 2);
+  set(cr, pal::ink);
   cairo_fill(cr);
   cairo_new_path(cr);
-  rounded_rect(cr, 0.6, s.v0 + 0.7, 4.4, s.v1 - s.v0 - 1.4, 1.5);
-  set_linear(cr, 0, s.v0, 0, s.v1, {{0, pal::iron_hi}, {0.5, pal::iron}, {1, pal::iron_dk}});
+  rounded_rect(cr, 0.6, s.v0 + 0.7, 4, s.v1 - s.v0 - 1.4, 1.4);
+  set_linear(cr, 0, s.v0, 0, s.v1, {{0, pal::stop_hi}, {0.3, pal::stop}, {1, pal::stop_dk}});
   cairo_fill(cr);
+  hazard_stripes(cr, s.v0 + 5, a - 11.5);
+  hazard_stripes(cr, a + 11.5, s.v1 - 5);
   cairo_new_path(cr);
-  cairo_move_to(cr, 4.3, s.v0 + 2);
-  cairo_line_to(cr, 4.3, s.v1 - 2);
-  set(cr, pal::stone_hi, 0.35);
-  cairo_set_line_width(cr, 0.6);
+  cairo_move_to(cr, 4.1, s.v0 + 2);
+  cairo_line_to(cr, 4.1, s.v1 - 2);
+  set(cr, pal::gold_lt, 0.9);
+  cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  rivet(cr, 2.8, s.v0 + 3.4, 1.4, false);
-  rivet(cr, 2.8, s.v1 - 3.4, 1.4, false);
-  hazard_panel(cr, s.v0 + 6, a - 9.5);
-  hazard_panel(cr, a + 9.5, s.lamp - 4.6);
-  hazard_panel(cr, s.lamp + 4.6, s.v1 - 6);
-  lamp(cr, s.lamp, look);
+  rivet(cr, 2.5, s.v0 + 2.9, 1.3, true);
+  rivet(cr, 2.5, s.v1 - 2.9, 1.3, true);
 
   // The cannon: dark outline, brass body shaded across the barrel.
   cairo_new_path(cr);
   barrel_path(cr, a);
   set(cr, pal::ink);
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_width(cr, 1.8);
   cairo_stroke_preserve(cr);
-  set_linear(cr, 0, a - 8, 0, a + 8,
-             {{0, pal::gold_hi}, {0.25, pal::gold_lt}, {0.55, pal::gold}, {0.85, pal::gold_dk}, {1, pal::gold_deep}});
+  set_linear(cr, 0, a - 10.6, 0, a + 10.6,
+             {{0, pal::gold_hi}, {0.22, pal::gold_lt}, {0.55, pal::gold}, {0.85, pal::gold_dk}, {1, pal::gold_deep}});
   cairo_fill(cr);
-  // Iron barrel between collar and mouth.
+  // Iron barrel between collar and mouth, with the red danger band.
   cairo_new_path(cr);
-  cairo_rectangle(cr, 5.8, a - 5.4, 3.9, 10.8);
-  set_linear(cr, 0, a - 5.4, 0, a + 5.4, {{0, pal::iron_hi}, {0.35, pal::iron}, {1, pal::iron_dk}});
+  cairo_rectangle(cr, 6.4, a - 7, 3.1, 14);
+  set_linear(cr, 0, a - 7, 0, a + 7, {{0, pal::iron_hi}, {0.35, pal::iron}, {1, pal::iron_dk}});
   cairo_fill(cr);
-  // The red danger band.
   cairo_new_path(cr);
-  cairo_rectangle(cr, 7.0, a - 5.6, 1.7, 11.2);
-  set_linear(cr, 0, a - 5.6, 0, a + 5.6, {{0, pal::stop_hi}, {0.4, pal::stop}, {1, pal::stop_deep}});
+  cairo_rectangle(cr, 7.2, a - 7.2, 1.6, 14.4);
+  set_linear(cr, 0, a - 7.2, 0, a + 7.2, {{0, pal::stop_hi}, {0.4, pal::stop}, {1, pal::stop_deep}});
   cairo_fill(cr);
-  // A glint along the top of the barrel.
+  // Glints along the top.
   cairo_new_path(cr);
-  cairo_move_to(cr, 3.8, a - 6.3);
-  cairo_line_to(cr, 5.0, a - 6.3);
-  cairo_move_to(cr, 10.4, a - 5.2);
-  cairo_curve_to(cr, 11.4, a - 5.6, 12.2, a - 6.4, 12.8, a - 6.9);
-  set(cr, {1, 1, 1}, 0.7);
-  cairo_set_line_width(cr, 0.8);
+  cairo_move_to(cr, 3.6, a - 8.6);
+  cairo_line_to(cr, 5.4, a - 8.6);
+  cairo_move_to(cr, 10.2, a - 6.8);
+  cairo_curve_to(cr, 11.3, a - 7.4, 12.2, a - 8.6, 12.9, a - 9.3);
+  set(cr, {1, 1, 1}, 0.75);
+  cairo_set_line_width(cr, 0.9);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  // The mouth: a sooty opening with embers deep inside.
+  // The mouth: a sooty opening with embers deep inside (cold when jammed).
   cairo_new_path(cr);
   mouth_path(cr, a);
   set(cr, pal::ink);
   cairo_fill(cr);
   cairo_new_path(cr);
-  mouth_path(cr, a, -1.4);
+  mouth_path(cr, a, -1.6);
   if (look == Look::jammed)
     set(cr, hex(0x2a2426));
   else
-    set_radial(cr, 13.0, a, 0.3, 4.8, {{0, pal::flame_red}, {0.6, pal::ember}, {1, pal::ember_dk}});
+    set_radial(cr, 12.9, a, 0.3, 6.4, {{0, pal::flame_orange}, {0.5, pal::flame_red}, {1, pal::ember_dk}});
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
-// The hot mouth, faded in by the game as a shot nears: glowing metal at the
-// front, a white-hot opening and a bloom beyond it.
-void draw_heat(cairo_t* cr, int orientation, const Span& s) {
-  cairo_save(cr);
-  to_art(cr, orientation, kHeatReach);
-  const double a = s.axis;
+// The heat, faded in by the game as a shot nears: glowing coals in the port,
+// glowing metal at the front, a white-hot opening and a bloom beyond it.
+void draw_heat(cairo_t* cr, const Span& s) {
+  const double a = s.axis, d = kPortDepth;
+  cairo_new_path(cr);
+  rounded_rect(cr, -d + 2.2, a - kPortHalf + 2.2, d - 2.4, 2 * kPortHalf - 4.4, 1.6);
+  set_radial(cr, -d / 2, a, 1, kPortHalf, {{0, pal::flame_core, 0.9}, {0.5, pal::flame_yellow, 0.6}, {1, pal::flame_orange, 0.2}});
+  cairo_fill(cr);
   cairo_save(cr);
   cairo_new_path(cr);
   barrel_path(cr, a);
   cairo_clip(cr);
   cairo_new_path(cr);
-  cairo_rectangle(cr, 0, a - 9, kT + 1, 18);
-  set_linear(cr, 4, 0, kT, 0, {{0, pal::flame_red, 0}, {0.55, pal::flame_red, 0.55}, {1, pal::flame_orange, 0.9}});
+  cairo_rectangle(cr, 0, a - 12, kT + 1, 24);
+  set_linear(cr, 3, 0, kT, 0, {{0, pal::flame_red, 0}, {0.55, pal::flame_red, 0.55}, {1, pal::flame_orange, 0.9}});
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_new_path(cr);
-  mouth_path(cr, a, -0.6);
-  set_radial(cr, 13.0, a, 0.3, 5.6, {{0, pal::flame_core}, {0.45, pal::flame_yellow}, {1, pal::flame_orange}});
+  mouth_path(cr, a, -0.8);
+  set_radial(cr, 12.9, a, 0.3, 7.5, {{0, pal::flame_core}, {0.45, pal::flame_yellow}, {1, pal::flame_orange}});
   cairo_fill(cr);
   cairo_new_path(cr);
-  ellipse(cr, kT + 1, a, kHeatReach + 1, 10);
+  ellipse(cr, kT + 1, a, kHeatReach + 1, 12);
   set_radial(cr, kT, a, 1, kHeatReach + 1,
              {{0, pal::flame_yellow, 0.75}, {0.4, pal::flame_orange, 0.4}, {1, pal::flame_red, 0}});
   cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------------------
@@ -279,18 +300,18 @@ void smoke_puff(cairo_t* cr, double x, double y, double r, double a) {
 // Its origin sits 7 units behind the mouth, on the axis.
 // ---------------------------------------------------------------------------
 
-constexpr int kWarnW = 60, kWarnH = 48, kWarnOx = 14, kWarnOy = 24;
+constexpr int kWarnW = 64, kWarnH = 56, kWarnOx = 14, kWarnOy = 28;
 constexpr double kWarnMouth = kWarnOx + 7;
 
 void draw_warning(cairo_t* cr, int f) {
   const double k = f / 19.0;
   const double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * f / 10.0);
-  const double power = 0.45 + 0.55 * ease(k);
+  const double power = 0.6 + 0.4 * ease(k);
   const double cy = kWarnOy, mx = kWarnMouth;
   // Red alarm halo, throbbing.
   cairo_new_path(cr);
-  ellipse(cr, mx + 2, cy, 20 + 3 * pulse, 17 + 3 * pulse);
-  set_radial(cr, mx + 2, cy, 2, 22,
+  ellipse(cr, mx + 4, cy, 24 + 4 * pulse, 21 + 4 * pulse);
+  set_radial(cr, mx + 4, cy, 2, 27,
              {{0, pal::flame_orange, 0.5 * power}, {0.5, pal::flame_red, 0.32 * power}, {1, pal::flame_red, 0}});
   cairo_fill(cr);
   // The barrel glowing red hot behind the mouth.
@@ -299,7 +320,7 @@ void draw_warning(cairo_t* cr, int f) {
   set_radial(cr, mx - 3, cy, 1, 9, {{0, pal::flame_orange, 0.6 * power}, {1, pal::flame_red, 0}});
   cairo_fill(cr);
   // Tongues licking out, longer as the shot nears.
-  const double len = 5 + 15 * ease(k) + 3 * pulse;
+  const double len = 7 + 17 * ease(k) + 3 * pulse;
   const double sway = 1.2 * std::sin(f * 1.3);
   tongue_right(cr, mx - 1, cy, len, 10, sway, pal::flame_red, 0.85);
   tongue_right(cr, mx - 1, cy - 2.5, len * 0.55, 5, -0.8 + 0.5 * sway, pal::flame_orange, 0.9);
@@ -337,18 +358,22 @@ constexpr int kMuzW = 84, kMuzH = 60, kMuzOx = 8, kMuzOy = 30;
 
 void draw_muzzle(cairo_t* cr, int f) {
   const double cy = kMuzOy, x0 = kMuzOx;
-  // Smoke: rolls out from frame 3, thins away by the end.
+  // Smoke: rolls out of the blast, drifts ahead slowing down, spreads and
+  // thins away by the end.
   Rng rng(77);
-  for (int i = 0; i < 9; ++i) {
-    const double side = rng.range(-1, 1), speed = rng.range(0.6, 1.3), born = rng.range(1, 6);
+  for (int i = 0; i < 10; ++i) {
+    // Spread evenly across the cone, each a little off its lane.
+    const double side = -0.9 + 1.8 * ((i * 7) % 10 + 0.5) / 10 + rng.range(-0.08, 0.08);
+    const double reach = rng.range(22, 44), born = rng.range(2, 7);
+    const double size = rng.range(0, 1.5);  // every puff draws its numbers each frame: the same puff
     const double t = f - born;
     if (t < 0) continue;
-    const double life = 33 - born;
-    const double k = t / life;
-    const double x = x0 + 16 + speed * t * 1.1 + 6 * side * side;
-    const double y = cy + side * (3 + t * 0.45);
-    const double r = 3 + t * 0.32 + rng.range(0, 2);
-    const double a = 0.75 * std::min(1.0, t / 3.0) * (1 - ease(k));
+    const double k = t / (33 - born);
+    const double go = 1 - (1 - k) * (1 - k);  // fast first, then drifting
+    const double x = x0 + 14 + reach * go;
+    const double y = cy + side * (4 + 14 * go);
+    const double r = 2.5 + 7 * go + size;
+    const double a = 0.7 * std::min(1.0, t / 2.5) * (1 - ease(k));
     smoke_puff(cr, x, y, r, a);
   }
   // Flame blast: full at frame 2, gone by frame 12.
@@ -455,29 +480,40 @@ void draw_fireball(cairo_t* cr, int f) {
 // ---------------------------------------------------------------------------
 
 struct Facing {
-  const char* name;
+  const char* body;
+  const char* port;
   const char* heat;
   int orientation;
   Span span;
 };
 const Facing kFacings[] = {
-    {"spr_flamethrower_left", "spr_flamethrower_left_heat", 1, kSide},
-    {"spr_flamethrower_right", "spr_flamethrower_right_heat", 2, kSide},
-    {"spr_flamethrower_top", "spr_flamethrower_top_heat", 3, kTop},
-    {"spr_flamethrower_bottom", "spr_flamethrower_bottom_heat", 4, kBottom},
+    {"spr_flamethrower_left", "spr_flamethrower_left_port", "spr_flamethrower_left_heat", 1, kSide},
+    {"spr_flamethrower_right", "spr_flamethrower_right_port", "spr_flamethrower_right_heat", 2, kSide},
+    {"spr_flamethrower_top", "spr_flamethrower_top_port", "spr_flamethrower_top_heat", 3, kTop},
+    {"spr_flamethrower_bottom", "spr_flamethrower_bottom_port", "spr_flamethrower_bottom_heat", 4, kBottom},
 };
+
+// An art of the thrower's frame from u0 to u1, in place by its origin.
+void add_part(const char* name, int frames, const Facing& f, double u0, double u1,
+              std::function<void(cairo_t*, int)> draw) {
+  const bool upright = f.orientation <= 2;
+  const int across = int(u1 - u0), along = upright ? kSideH : kFlatW;
+  const int o = f.orientation;
+  RegisterArt{ArtDef{name, frames, upright ? across : along, upright ? along : across, origin_x(o, u0, u1),
+                     origin_y(o, u0, u1), [o, u0, u1, draw](cairo_t* cr, int frame) {
+                       cairo_save(cr);
+                       to_art(cr, o, u0, u1);
+                       draw(cr, frame);
+                       cairo_restore(cr);
+                     }}};
+}
 
 const bool registered = [] {
   for (const Facing& f : kFacings) {
-    const bool upright = f.orientation <= 2;
-    const int w = upright ? kSideW : kFlatW, h = upright ? kSideH : kFlatH;
-    RegisterArt{ArtDef{f.name, 3, w, h, 0, 0, [f](cairo_t* cr, int frame) {
-                         draw_thrower(cr, f.orientation, f.span, Look(frame));
-                       }}};
-    // The heat layer reaches past the mouth; its origin stays on the thrower's.
-    const int hw = upright ? kSideW + kHeatReach : kFlatW, hh = upright ? kSideH : kFlatH + kHeatReach;
-    const int hox = f.orientation == 2 ? kHeatReach : 0, hoy = f.orientation == 4 ? kHeatReach : 0;
-    RegisterArt{ArtDef{f.heat, 1, hw, hh, hox, hoy, [f](cairo_t* cr, int) { draw_heat(cr, f.orientation, f.span); }}};
+    const Span s = f.span;
+    add_part(f.body, 3, f, 0, kT, [s](cairo_t* cr, int frame) { draw_body(cr, s, Look(frame)); });
+    add_part(f.port, 3, f, -kPortDepth - 8, 0, [s](cairo_t* cr, int frame) { draw_port(cr, s, Look(frame)); });
+    add_part(f.heat, 1, f, -kPortDepth, kT + kHeatReach, [s](cairo_t* cr, int) { draw_heat(cr, s); });
   }
   return true;
 }();
