@@ -89,7 +89,7 @@ void obj_flamethrower::describe(FieldList& f) const {
   f.add("var_sleeptime2", var_sleeptime2);
   f.add("var_sleeptime", var_sleeptime);
   f.add("var_fireballspeed", var_fireballspeed);
-  f.add("var_warnobj", var_warnobj);
+  f.add("var_warnobj", world().get(var_warnobj) ? var_warnobj : rt::Handle{});  // none once it is gone
   f.add("var_snd", var_snd.index);
   f.add("var_snd_wrench", var_snd_wrench.index);
   f.add("var_clickarea", var_clickarea);
@@ -124,9 +124,7 @@ void obj_flamethrower::shoot() {
   // A wrench sound still held was stopped by the step that let the trap act.
 }
 
-bool obj_flamethrower::accepts(int tool) const {
-  return tool == tool_wand || (tool == tool_wrench && wrench_ready());
-}
+bool obj_flamethrower::accepts(int tool) const { return tool == tool_wand || (tool == tool_wrench && wrench_ready()); }
 
 void obj_flamethrower::apply(int tool) {
   if (tool == tool_wand) {
@@ -291,8 +289,8 @@ void register_flamethrower_kinds(rt::Kinds& k) {
   k.add<obj_flamethrower_top>();
   k.add<obj_flamethrower_bottom>();
   // A row's fourth field is the speed of the thrower's fireballs.
-  for (const char* spawner : {obj_flamethrower_left::kName, obj_flamethrower_right::kName,
-                              obj_flamethrower_top::kName, obj_flamethrower_bottom::kName})
+  for (const char* spawner : {obj_flamethrower_left::kName, obj_flamethrower_right::kName, obj_flamethrower_top::kName,
+                              obj_flamethrower_bottom::kName})
     add_special_value(spawner, [](rt::Entity& e, double v) {
       if (auto* s = dynamic_cast<FlamethrowerSpawner*>(&e)) s->fireballspeed = v;
     });

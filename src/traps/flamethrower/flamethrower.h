@@ -99,9 +99,7 @@ class obj_flamethrower_warning : public LevelEntity {
   void on_create() override;
   void on_step() override;
   void on_draw(rt::Painter& p) override;
-  void describe(FieldList& f) const override {
-    f.add("var_step", var_step), f.add("var_orientation", var_orientation);
-  }
+  void describe(FieldList& f) const override { f.add("var_step", var_step), f.add("var_orientation", var_orientation); }
   int var_step = 0;
   int var_orientation = flame_right;
 };
@@ -113,9 +111,7 @@ class obj_flamethrower_muzzlefire : public LevelEntity {
   static constexpr int kFrames = 34;
   void on_create() override;
   void on_step() override;
-  void describe(FieldList& f) const override {
-    f.add("var_step", var_step), f.add("var_orientation", var_orientation);
-  }
+  void describe(FieldList& f) const override { f.add("var_step", var_step), f.add("var_orientation", var_orientation); }
   void set_facing(int orientation);
   int var_step = 0;
   int var_orientation = flame_right;

@@ -2,13 +2,14 @@
 // spawners, the rhythm of warnings and shots, where fireballs and flashes
 // start and which way they turn, what stops a fireball, the explosion it
 // leaves, the wand on thrower and fireball, and the 24-second wrench block.
+#include "traps/flamethrower/flamethrower.h"
+
 #include <set>
 
 #include "audio/sound_manager.h"
 #include "dragon/drake_effects.h"
 #include "level/level_format.h"
 #include "traps/trap_harness.h"
-#include "traps/flamethrower/flamethrower.h"
 #include "widgets/clickarea.h"
 #include "widgets/feedback.h"
 #include "widgets/highlight.h"
@@ -122,11 +123,13 @@ TEST_F(Flamethrower, WarningAndMuzzleFlashLiveTheirFrames) {
   const rt::Handle warn = warning()->handle();
   EXPECT_EQ(thrower()->var_warnobj, warn);
   until_step(60);
+  ASSERT_NE(warning(), nullptr) << "shows until the shot";
   EXPECT_EQ(warning()->frame_index(), 19) << "frames 0 to 19";
   step();  // 61: the shot
   EXPECT_EQ(w().get(warn), nullptr) << "gone as the fireball leaves";
   ASSERT_EQ(w().count<obj_flamethrower_muzzlefire>(), 1);
   until_step(61 + 34);
+  ASSERT_EQ(w().count<obj_flamethrower_muzzlefire>(), 1);
   EXPECT_EQ(w().first<obj_flamethrower_muzzlefire>()->frame_index(), 33) << "frames 0 to 33";
   step();
   EXPECT_EQ(w().count<obj_flamethrower_muzzlefire>(), 0) << "removed in the step its count reaches 34";
@@ -179,11 +182,16 @@ TEST_F(Flamethrower, FireballsBurstOnSolidPiecesOnly) {
     bool stops;
   };
   const Case cases[] = {
-      {"obj_wall 300 290", true},           {"obj_nwall 300 290", true},
-      {"obj_wall_v5 300 290", true},        {"obj_wall_h5 300 318", true},
-      {"obj_wall_brick 300 318", true},     {"obj_blocktool 300 300", true},
-      {"obj_vwall_breakable 300 290", true}, {"obj_wall_breakable 300 318", true},
-      {"obj_wall_nofloor 300 290", false},  {"obj_exit 300 250", false},
+      {"obj_wall 300 290", true},
+      {"obj_nwall 300 290", true},
+      {"obj_wall_v5 300 290", true},
+      {"obj_wall_h5 300 318", true},
+      {"obj_wall_brick 300 318", true},
+      {"obj_blocktool 300 300", true},
+      {"obj_vwall_breakable 300 290", true},
+      {"obj_wall_breakable 300 318", true},
+      {"obj_wall_nofloor 300 290", false},
+      {"obj_exit 300 250", false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -207,6 +215,16 @@ TEST_F(Flamethrower, FireballsBurstOnSolidPiecesOnly) {
               1)
         << c.row;
   }
+}
+
+TEST_F(Flamethrower, APieceAtTheMouthTakesTheFireballInItsFirstStep) {
+  play("obj_flamethrower_left 100 300\r\nobj_wall_v5 102 290\r\n");
+  until_step(61);
+  ASSERT_NE(fireball(), nullptr);
+  step();  // its head at x 104: inside the strip
+  EXPECT_EQ(fireball(), nullptr);
+  ASSERT_NE(explosion(), nullptr);
+  EXPECT_DOUBLE_EQ(explosion()->x() - ox(), 104);
 }
 
 TEST_F(Flamethrower, AFireballBurstsOnAnyDragonButOnlyTheExplosionKills) {
@@ -426,12 +444,11 @@ TEST_F(Flamethrower, TheCountdownOfATwentyFourSecondBlock) {
     int digit;    // 0: none
     bool wrench;  // a second wrench would be taken now
   };
-  for (const Moment& m : {Moment{G + 1, false, 0, false}, Moment{G + 482, false, 0, false},
-                          Moment{G + 483, true, 0, false}, Moment{G + 630, true, 0, false},
-                          Moment{G + 631, true, 3, false}, Moment{G + 660, true, 3, false},
-                          Moment{G + 661, true, 2, false}, Moment{G + 689, true, 2, false},
-                          Moment{G + 690, true, 2, true}, Moment{G + 691, true, 1, true},
-                          Moment{G + 720, true, 1, true}}) {
+  for (const Moment& m :
+       {Moment{G + 1, false, 0, false}, Moment{G + 482, false, 0, false}, Moment{G + 483, true, 0, false},
+        Moment{G + 630, true, 0, false}, Moment{G + 631, true, 3, false}, Moment{G + 660, true, 3, false},
+        Moment{G + 661, true, 2, false}, Moment{G + 689, true, 2, false}, Moment{G + 690, true, 2, true},
+        Moment{G + 691, true, 1, true}, Moment{G + 720, true, 1, true}}) {
     until_step(m.step);
     ASSERT_NE(marker(), nullptr) << m.step - G;
     EXPECT_EQ(marker()->var_late, m.late) << m.step - G;
@@ -470,7 +487,7 @@ TEST_F(Flamethrower, TwoThrowersKeepTheirOwnRhythm) {
   EXPECT_EQ(w().count<obj_fireball>(), 2) << "both shoot first in step 61";
   tap(tool_wand, throwers[0]);  // from its next shot on (242), every 12 seconds
   until_step(423);
-  EXPECT_EQ(w().count<obj_flamethrower_muzzlefire>(), 1) << "only the short interval shot again";
+  ASSERT_EQ(w().count<obj_flamethrower_muzzlefire>(), 1) << "only the short interval shot again";
   EXPECT_DOUBLE_EQ(w().first<obj_flamethrower_muzzlefire>()->y(), throwers[1]->y() + 26);
 }
 
@@ -478,6 +495,7 @@ TEST_F(Flamethrower, NothingMovesWhilePaused) {
   play("obj_flamethrower_left 100 300\r\n");
   until_step(70);
   const obj_fireball* f = fireball();
+  ASSERT_NE(f, nullptr);
   const double x = f->x();
   const int cd = thrower()->var_cd;
   g().pause = true;

@@ -232,7 +232,8 @@ void draw_heat(cairo_t* cr, const Span& s) {
   const double a = s.axis, d = kPortDepth;
   cairo_new_path(cr);
   rounded_rect(cr, -d + 2.2, a - kPortHalf + 2.2, d - 2.4, 2 * kPortHalf - 4.4, 1.6);
-  set_radial(cr, -d / 2, a, 1, kPortHalf, {{0, pal::flame_core, 0.9}, {0.5, pal::flame_yellow, 0.6}, {1, pal::flame_orange, 0.2}});
+  set_radial(cr, -d / 2, a, 1, kPortHalf,
+             {{0, pal::flame_core, 0.9}, {0.5, pal::flame_yellow, 0.6}, {1, pal::flame_orange, 0.2}});
   cairo_fill(cr);
   cairo_save(cr);
   cairo_new_path(cr);
@@ -401,8 +402,7 @@ void draw_muzzle(cairo_t* cr, int f) {
     const double ang = re.range(-0.9, 0.9), v = re.range(1.8, 3.2), life = re.range(8, 14);
     if (f > life) continue;
     const double d = 14 + v * f;
-    spark(cr, x0 + std::cos(ang) * d, cy + std::sin(ang) * d, std::cos(ang) * 2, std::sin(ang) * 2, 0.8,
-          1 - f / life);
+    spark(cr, x0 + std::cos(ang) * d, cy + std::sin(ang) * d, std::cos(ang) * 2, std::sin(ang) * 2, 0.8, 1 - f / life);
   }
 }
 
@@ -518,10 +518,8 @@ const bool registered = [] {
   return true;
 }();
 
-const RegisterArt reg_warning{
-    ArtDef{"spr_flamethrower_warning", 20, kWarnW, kWarnH, kWarnOx, kWarnOy, [](cairo_t* cr, int f) {
-             draw_warning(cr, f);
-           }}};
+const RegisterArt reg_warning{ArtDef{"spr_flamethrower_warning", 20, kWarnW, kWarnH, kWarnOx, kWarnOy,
+                                     [](cairo_t* cr, int f) { draw_warning(cr, f); }}};
 const RegisterArt reg_muzzle{ArtDef{"spr_flamethrower_muzzlefire", 34, kMuzW, kMuzH, kMuzOx, kMuzOy,
                                     [](cairo_t* cr, int f) { draw_muzzle(cr, f); }}};
 const RegisterArt reg_ball{
