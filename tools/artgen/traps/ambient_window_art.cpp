@@ -25,6 +25,8 @@ constexpr double kW = 78, kH = 110;
 constexpr double kOpenX0 = 25, kOpenX1 = 53, kOpenTop = 30, kOpenBottom = 96;
 constexpr double kArchR = (kOpenX1 - kOpenX0) / 2, kArchCX = kOpenX0 + kArchR, kArchCY = kOpenTop + kArchR;
 constexpr double kCloudW = 18, kCloudH = 12;
+// The game draws the cloud row at this height, over [0, 4 pieces) across.
+constexpr double kCloudY = 41, kCloudRow = 4 * kCloudW;
 
 void opening(cairo_t* cr) {
   cairo_move_to(cr, kOpenX0, kOpenBottom);
@@ -311,7 +313,15 @@ void draw_window(cairo_t* cr, int f) {
     noble_window(cr);
 }
 
-const RegisterArt reg_window{ArtDef{"spr_window1", 2, int(kW), int(kH), 0, 0, draw_window}};
+// Both looks must hide the cloud row wherever it runs beside the opening.
+const RegisterArt reg_window{ArtDef{"spr_window1",
+                                    2,
+                                    int(kW),
+                                    int(kH),
+                                    0,
+                                    0,
+                                    draw_window,
+                                    {Area{0, kCloudY, kOpenX0, kCloudH}, Area{kOpenX1, kCloudY, kCloudRow - kOpenX1, kCloudH}}}};
 const RegisterArt reg_sky{ArtDef{"spr_window_sky", 1, int(kOpenX1 - kOpenX0), int(kOpenBottom - kOpenTop), 0, 0,
                                  [](cairo_t* cr, int) { draw_sky(cr); }}};
 const RegisterArt reg_cloud{ArtDef{"spr_window_cloud", 2, int(kCloudW), int(kCloudH), 0, 0, draw_cloud}};
