@@ -1,6 +1,7 @@
 #include "traps/ambient/ambient.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "level/level_room.h"
@@ -68,27 +69,19 @@ void obj_water_dripping::on_create() {
 // --- Registration ----------------------------------------------------------
 
 void register_ambient_kinds(rt::Kinds& k) {
-  auto prop = [&](const std::string& name, double d) {
-    k.add(name, [d] { return std::make_unique<AmbientProp>(d); });
-  };
-  auto props = [&](const std::string& stem, int n, double d) {
-    for (int i = 1; i <= n; ++i) prop(stem + std::to_string(i), d);
+  auto props = [&](double d, std::initializer_list<const char*> names) {
+    for (const char* name : names) k.add(name, [d] { return std::make_unique<AmbientProp>(d); });
   };
   using namespace ambient;
-  prop("obj_skeleton", kStanding);
-  prop("obj_skull", kStanding);
-  props("obj_chain", 3, kBehindTerrain);
-  props("obj_cobweb", 4, kOnTerrain);
-  props("obj_wall_crackle", 6, kOnTerrain);
-  props("obj_nwall_crackle", 4, kOnTerrain);
-  props("obj_moos", 4, kOnTerrain);
-  props("obj_ify", 2, kOnTerrain);
-  props("obj_painting", 4, kBehindTerrain);
-  props("obj_plant", 3, kStanding);
-  prop("obj_rail_h", kBehindTerrain);
-  prop("obj_rail_v", kBehindTerrain);
-  props("obj_statue", 3, kStanding);
-  prop("obj_amphora", kStanding);
+  props(kStanding, {"obj_skeleton", "obj_skull", "obj_plant1", "obj_plant2", "obj_plant3", "obj_statue1",
+                    "obj_statue2", "obj_statue3", "obj_amphora"});
+  props(kBehindTerrain, {"obj_chain1", "obj_chain2", "obj_chain3", "obj_painting1", "obj_painting2", "obj_painting3",
+                         "obj_painting4", "obj_rail_h", "obj_rail_v"});
+  props(kOnTerrain, {"obj_cobweb1", "obj_cobweb2", "obj_cobweb3", "obj_cobweb4", "obj_wall_crackle1",
+                     "obj_wall_crackle2", "obj_wall_crackle3", "obj_wall_crackle4", "obj_wall_crackle5",
+                     "obj_wall_crackle6", "obj_nwall_crackle1", "obj_nwall_crackle2", "obj_nwall_crackle3",
+                     "obj_nwall_crackle4", "obj_moos1", "obj_moos2", "obj_moos3", "obj_moos4", "obj_ify1",
+                     "obj_ify2"});
 
   k.add<obj_candle>();
   k.add<obj_torch>();
