@@ -113,7 +113,7 @@ RatPose rat_pose(int f) {
     p.walking = true;
     p.step = f / 4.0;
     p.bob = 0.6 * std::sin(2 * M_PI * 2 * p.step);
-    p.tail = 0.15 * std::sin(2 * M_PI * p.step);
+    p.tail = 0.3 * std::sin(2 * M_PI * p.step);
     return p;
   }
   switch (f) {
@@ -129,7 +129,7 @@ RatPose rat_pose(int f) {
   return p;
 }
 
-constexpr double kRatFloor = 31, kRatHipX = 15;
+constexpr double kRatFloor = 35, kRatHipX = 15;
 
 void draw_rat(cairo_t* cr, int f) {
   const RatPose p = rat_pose(f);
@@ -143,7 +143,7 @@ void draw_rat(cairo_t* cr, int f) {
   const Pt neck = along(len * 0.95, 1.2 + p.bob);
   const double ha = p.body + p.head;
   const Pt head{neck.x + std::cos(ha) * 3.5, neck.y - std::sin(ha) * 3.5};
-  const Pt nose{head.x + std::cos(ha) * 6.3, head.y - std::sin(ha) * 6.3 + 0.6};
+  const Pt nose{head.x + std::cos(ha) * 7.4 - std::sin(ha) * 0.4, head.y - std::sin(ha) * 7.4 - std::cos(ha) * 0.4};
 
   // Contact shadow.
   cairo_new_path(cr);
@@ -176,9 +176,12 @@ void draw_rat(cairo_t* cr, int f) {
   const double s = std::sin(2 * M_PI * p.step);
   const double upright = std::clamp(p.body / 1.2, 0.0, 1.0);
   const double front_x = along(len * 0.8, -3).x, back_x = hipx + 1;
+  const double c = std::cos(2 * M_PI * p.step);
+  // A foot swinging forward lifts off the floor.
+  auto lift = [&](double phase) { return p.walking ? std::max(0.0, phase) * 1.6 : 0; };
   if (upright < 0.4) {
-    foot(front_x - (p.walking ? s * 2.2 : 0) - 1.5, kRatFloor - 0.6, true);
-    foot(back_x + (p.walking ? s * 2.2 : 0) + 2, kRatFloor - 0.6, true);
+    foot(front_x - (p.walking ? s * 3.2 : 0) - 1.5, kRatFloor - 0.6 - lift(-c), true);
+    foot(back_x + (p.walking ? s * 3.2 : 0) + 2, kRatFloor - 0.6 - lift(c), true);
   }
 
   // Body: one round loaf, belly lighter.
@@ -189,12 +192,16 @@ void draw_rat(cairo_t* cr, int f) {
     ellipse(q, 0, 0, 11.5, 7.2);
     cairo_restore(q);
     cairo_new_sub_path(q);
-    cairo_arc(q, head.x, head.y, 5.2, 0, 2 * M_PI);
+    cairo_arc(q, head.x, head.y, 6, 0, 2 * M_PI);
+    // A pointed snout.
     cairo_save(q);
-    cairo_translate(q, (head.x + nose.x) / 2, (head.y + nose.y) / 2);
+    cairo_translate(q, head.x, head.y);
     cairo_rotate(q, -ha);
     cairo_new_sub_path(q);
-    ellipse(q, 0, 0.5, 5.2, 3.3);
+    cairo_move_to(q, 0, -4.6);
+    cairo_curve_to(q, 4, -4.4, 7.5, -1.2, 8.2, 0.6);
+    cairo_curve_to(q, 8, 2.4, 5, 4.6, 0, 5);
+    cairo_close_path(q);
     cairo_restore(q);
   };
   // Far ear behind the head.
@@ -238,8 +245,8 @@ void draw_rat(cairo_t* cr, int f) {
 
   // Near feet.
   if (upright < 0.4) {
-    foot(front_x + (p.walking ? s * 2.2 : 0), kRatFloor - 0.2, false);
-    foot(back_x - (p.walking ? s * 2.2 : 0) + 4, kRatFloor - 0.2, false);
+    foot(front_x + (p.walking ? s * 3.2 : 0), kRatFloor - 0.2 - lift(c), false);
+    foot(back_x - (p.walking ? s * 3.2 : 0) + 4, kRatFloor - 0.2 - lift(-c), false);
   } else {
     foot(hipx + 5, kRatFloor - 0.4, true);
     foot(hipx + 9, kRatFloor - 0.2, false);
@@ -276,17 +283,20 @@ void draw_rat(cairo_t* cr, int f) {
   set(cr, kPink);
   cairo_fill(cr);
   // Eye, nose and whiskers.
-  const Pt eye{head.x + std::cos(ha) * 2.6 + std::sin(ha) * 1.6, head.y - std::sin(ha) * 2.6 - std::cos(ha) * 1.6};
+  const Pt eye{head.x + std::cos(ha) * 2.8 + std::sin(ha) * 1.9, head.y - std::sin(ha) * 2.8 - std::cos(ha) * 1.9};
   cairo_new_path(cr);
-  ellipse(cr, eye.x, eye.y, 1.5, 1.8);
+  ellipse(cr, eye.x, eye.y, 1.9, 2.3);
   set(cr, pal::eye_pupil);
   cairo_fill(cr);
   cairo_new_path(cr);
-  cairo_arc(cr, eye.x - 0.4, eye.y - 0.6, 0.6, 0, 2 * M_PI);
+  cairo_arc(cr, eye.x - 0.5, eye.y - 0.8, 0.8, 0, 2 * M_PI);
   set(cr, pal::eye_white);
   cairo_fill(cr);
   cairo_new_path(cr);
-  cairo_arc(cr, nose.x + std::cos(ha) * 1.6, nose.y - std::sin(ha) * 1.6, 1.4, 0, 2 * M_PI);
+  cairo_arc(cr, eye.x + 0.6, eye.y + 0.8, 0.35, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, nose.x + std::cos(ha) * 0.8, nose.y - std::sin(ha) * 0.8, 1.5, 0, 2 * M_PI);
   set(cr, kPink);
   cairo_fill_preserve(cr);
   outline(cr, 0.8);
@@ -306,7 +316,7 @@ void draw_rat(cairo_t* cr, int f) {
 }
 
 const RegisterArt reg_firefly{ArtDef{"spr_firefly", kFlyFrames, 30, 30, 15, 15, draw_firefly}};
-const RegisterArt reg_rat{ArtDef{"spr_rat", 12, 44, 32, 22, 31, draw_rat}};
+const RegisterArt reg_rat{ArtDef{"spr_rat", 12, 44, 36, 22, 35, draw_rat}};
 
 }  // namespace
 }  // namespace artgen

@@ -236,8 +236,8 @@ struct Tuft {
   double x, y, r;
 };
 
-// A cushion of small round tufts: one soft outline round all of them, each
-// lit from the top left, a sprinkle of bright tips.
+// A cushion of moss: one soft outline round all its tufts, lit as one mass
+// from the top left, each tuft a gentle lump with a fuzz of fine fronds.
 void moss_cushion(cairo_t* cr, const std::vector<Tuft>& tufts, uint32_t seed) {
   auto all = [&](cairo_t* q) {
     for (const Tuft& t : tufts) {
@@ -245,60 +245,89 @@ void moss_cushion(cairo_t* cr, const std::vector<Tuft>& tufts, uint32_t seed) {
       cairo_arc(q, t.x, t.y, t.r, 0, 2 * M_PI);
     }
   };
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const Tuft& t : tufts)
+    x0 = std::min(x0, t.x - t.r), y0 = std::min(y0, t.y - t.r), x1 = std::max(x1, t.x + t.r),
+    y1 = std::max(y1, t.y + t.r);
   soft_shadow(cr, all, 1.2, 1.6, 1.2, pal::shadow_deep, 0.5);
   cairo_new_path(cr);
   all(cr);
-  outline(cr, 2.0, kMossInk, 0.9);
+  outline(cr, 1.8, kMossInk, 0.85);
+  cairo_new_path(cr);
+  all(cr);
+  set_linear(cr, x0, y0, x0 + (x1 - x0) * 0.3, y1, {{0, kMossHi}, {0.45, kMoss}, {1, kMossDk}});
+  cairo_fill(cr);
   Rng rng(seed);
+  cairo_save(cr);
+  clip_shape(cr, all);
   for (const Tuft& t : tufts) {
-    // Some tufts sun-yellowed, some deep in their own shade.
-    const double tone = rng.range(-1, 1);
-    const Rgb warm = hex(0xd8d86a), hi = tone > 0 ? mix(kMossHi, warm, tone * 0.6) : kMossHi;
-    const Rgb body = tone > 0 ? mix(kMoss, hex(0x9ab040), tone * 0.5) : mix(kMoss, kMossDk, -tone * 0.5);
+    // Each lump: shade under it, light on its crown, some sun-yellowed.
+    const double tone = rng.range(0, 1);
     cairo_new_path(cr);
-    cairo_arc(cr, t.x, t.y, t.r, 0, 2 * M_PI);
-    set_radial2(cr, t.x - t.r * 0.45, t.y - t.r * 0.5, 0, t.x, t.y, t.r * 1.05,
-                {{0, hi}, {0.45, body}, {1, mix(kMossDk, kMossDeep, std::max(0.0, -tone) * 0.6)}});
+    cairo_arc(cr, t.x + t.r * 0.3, t.y + t.r * 0.45, t.r * 0.9, 0, 2 * M_PI);
+    set(cr, kMossDeep, 0.22);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, t.x - t.r * 0.25, t.y - t.r * 0.3, t.r * 0.6, 0, 2 * M_PI);
+    set(cr, tone > 0.7 ? hex(0xe0e27a) : kMossHi, 0.45);
     cairo_fill(cr);
   }
-  for (const Tuft& t : tufts) {
-    const int n = int(t.r * 0.9);
-    for (int i = 0; i < n; ++i) {
-      const double a = rng.range(M_PI * 0.9, M_PI * 1.9), d = rng.range(0.2, 0.8) * t.r;
+  // Fine fronds standing up all over.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 0.45);
+  for (const Tuft& t : tufts)
+    for (int i = 0; i < int(t.r * 2.2); ++i) {
+      const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.uniform()) * t.r * 0.9;
+      const double x = t.x + std::cos(a) * d, y = t.y + std::sin(a) * d;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + rng.range(-0.5, 0.5), y - rng.range(0.8, 1.6));
+      set(cr, y < t.y ? hex(0xeaf7a0) : kMossDk, 0.7);
+      cairo_stroke(cr);
+    }
+  cairo_restore(cr);
+  // A fuzzy rim where fronds stand past the outline.
+  cairo_set_line_width(cr, 0.5);
+  for (const Tuft& t : tufts)
+    for (int i = 0; i < int(t.r * 1.5); ++i) {
+      const double a = rng.range(M_PI * 1.05, M_PI * 1.95);
+      const double x = t.x + std::cos(a) * t.r, y = t.y + std::sin(a) * t.r;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + std::cos(a) * 1.3, y + std::sin(a) * 1.3);
+      set(cr, kMoss, 0.9);
+      cairo_stroke(cr);
+    }
+}
+
+// Strands of moss hanging from a line: thin, wavy, with little tufts along.
+void moss_strands(cairo_t* cr, double x0, double x1, double y, double len, int n, uint32_t seed) {
+  Rng rng(seed);
+  for (int i = 0; i < n; ++i) {
+    const double x = x0 + (x1 - x0) * (i + rng.range(0.2, 0.8)) / n;
+    const double l = len * rng.range(0.35, 1.0), sway = rng.range(-2.5, 2.5), ph = rng.range(0, 6);
+    std::vector<Pt> pts;
+    for (int k = 0; k <= 10; ++k) {
+      const double t = k / 10.0;
+      pts.push_back({x + sway * t + 0.9 * std::sin(ph + t * 9), y + l * t});
+    }
+    auto path = [&](cairo_t* q) {
+      cairo_move_to(q, pts[0].x, pts[0].y);
+      for (const Pt& p : pts) cairo_line_to(q, p.x, p.y);
+    };
+    cairo_new_path(cr);
+    path(cr);
+    outline(cr, 2.2, kMossInk, 0.8);
+    cairo_new_path(cr);
+    path(cr);
+    set_linear(cr, 0, y, 0, y + l, {{0, kMoss}, {1, kMossDk}});
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    for (size_t k = 2; k < pts.size(); k += 3) {
       cairo_new_path(cr);
-      cairo_arc(cr, t.x + std::cos(a) * d, t.y + std::sin(a) * d, rng.range(0.35, 0.7), 0, 2 * M_PI);
-      set(cr, hex(0xeaf7a0), 0.85);
+      ellipse(cr, pts[k].x + (k % 2 ? 0.8 : -0.8), pts[k].y, 1.2, 0.8);
+      set(cr, k % 2 ? kMoss : kMossHi, 0.95);
       cairo_fill(cr);
     }
   }
-}
-
-// Strands of moss hanging from a line, swaying a little.
-void moss_strands(cairo_t* cr, double x0, double x1, double y, double len, int n, uint32_t seed) {
-  Rng rng(seed);
-  for (int pass = 0; pass < 2; ++pass) {
-    Rng r2(seed);
-    for (int i = 0; i < n; ++i) {
-      const double x = x0 + (x1 - x0) * (i + r2.range(0.2, 0.8)) / n;
-      const double l = len * r2.range(0.4, 1.0), sway = r2.range(-3, 3);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x, y);
-      cairo_curve_to(cr, x + sway * 0.3, y + l * 0.4, x + sway, y + l * 0.7, x + sway * 0.6, y + l);
-      if (pass == 0) {
-        outline(cr, 2.6, kMossInk, 0.85);
-      } else {
-        set_linear(cr, 0, y, 0, y + l, {{0, kMoss}, {1, kMossDk}});
-        cairo_set_line_width(cr, 1.3);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, x + sway * 0.6, y + l, 1.1, 0, 2 * M_PI);
-        set(cr, kMossHi);
-        cairo_fill(cr);
-      }
-    }
-  }
-  (void)rng;
 }
 
 std::vector<Tuft> tuft_row(double x0, double x1, double y, double r0, double r1, double dy, uint32_t seed) {
