@@ -17,9 +17,7 @@ void AmbientEntity::on_create() {
 }
 
 // spr_ plus the kind's name without its obj_ prefix.
-static std::string art_of(const std::string& kind) {
-  return "spr_" + kind.substr(kind.rfind("obj_", 0) == 0 ? 4 : 0);
-}
+static std::string art_of(const std::string& kind) { return "spr_" + kind.substr(kind.rfind("obj_", 0) == 0 ? 4 : 0); }
 
 void AmbientProp::on_create() {
   AmbientEntity::on_create();
@@ -73,15 +71,15 @@ void register_ambient_kinds(rt::Kinds& k) {
     for (const char* name : names) k.add(name, [d] { return std::make_unique<AmbientProp>(d); });
   };
   using namespace ambient;
-  props(kStanding, {"obj_skeleton", "obj_skull", "obj_plant1", "obj_plant2", "obj_plant3", "obj_statue1",
-                    "obj_statue2", "obj_statue3", "obj_amphora"});
+  props(kStanding, {"obj_skeleton", "obj_skull", "obj_plant1", "obj_plant2", "obj_plant3", "obj_statue1", "obj_statue2",
+                    "obj_statue3", "obj_amphora"});
   props(kBehindTerrain, {"obj_chain1", "obj_chain2", "obj_chain3", "obj_painting1", "obj_painting2", "obj_painting3",
                          "obj_painting4", "obj_rail_h", "obj_rail_v"});
-  props(kOnTerrain, {"obj_cobweb1", "obj_cobweb2", "obj_cobweb3", "obj_cobweb4", "obj_wall_crackle1",
-                     "obj_wall_crackle2", "obj_wall_crackle3", "obj_wall_crackle4", "obj_wall_crackle5",
-                     "obj_wall_crackle6", "obj_nwall_crackle1", "obj_nwall_crackle2", "obj_nwall_crackle3",
-                     "obj_nwall_crackle4", "obj_moos1", "obj_moos2", "obj_moos3", "obj_moos4", "obj_ify1",
-                     "obj_ify2"});
+  props(kOnTerrain,
+        {"obj_cobweb1",        "obj_cobweb2",        "obj_cobweb3",        "obj_cobweb4",        "obj_wall_crackle1",
+         "obj_wall_crackle2",  "obj_wall_crackle3",  "obj_wall_crackle4",  "obj_wall_crackle5",  "obj_wall_crackle6",
+         "obj_nwall_crackle1", "obj_nwall_crackle2", "obj_nwall_crackle3", "obj_nwall_crackle4", "obj_moos1",
+         "obj_moos2",          "obj_moos3",          "obj_moos4",          "obj_ify1",           "obj_ify2"});
 
   k.add<obj_candle>();
   k.add<obj_torch>();

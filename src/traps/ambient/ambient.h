@@ -139,8 +139,8 @@ class obj_window1 : public AmbientEntity {
  public:
   static constexpr const char* kName = "obj_window1";
   static constexpr double kSkyX = 25, kSkyY = 30, kCloudY = 41;
-  static constexpr double kCloudW = 18;      // one cloud piece
-  static constexpr double kDrift = 0.4;      // units per game step, leftwards
+  static constexpr double kCloudW = 18;  // one cloud piece
+  static constexpr double kDrift = 0.4;  // units per game step, leftwards
   struct Piece {
     int frame;
     double x;  // from the window's position

@@ -106,14 +106,9 @@ void obj_rat::on_step() {
       ++var_step;
       if (world().random.real(50) < var_step) var_action = choosing;
       break;
-    case idle1:
-      idle(kIdle1.data(), int(kIdle1.size()));
-      break;
-    case idle2:
-      idle(kIdle2.data(), int(kIdle2.size()));
-      break;
-    default:
-      break;
+    case idle1: idle(kIdle1.data(), int(kIdle1.size())); break;
+    case idle2: idle(kIdle2.data(), int(kIdle2.size())); break;
+    default: break;
   }
   set_pos(var_xorg + var_position, y());  // walls or not: it only ever paces its own stretch
 }

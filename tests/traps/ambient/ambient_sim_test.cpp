@@ -46,7 +46,7 @@ TEST(AmbientSim, TracesShowTheLivingThingsFields) {
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream in(r.out);
   std::map<std::string, std::set<std::string>> seen;  // kind: field names
-  std::map<double, std::set<double>> window_steps;     // frame: var_step of each window
+  std::map<double, std::set<double>> window_steps;    // frame: var_step of each window
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("{\"f\":", 0) != 0) continue;
     std::smatch kind;

@@ -1,12 +1,13 @@
 // The dungeon's dressing: it only looks alive. Timings in game steps, the
 // pauses it keeps, the rat's stretch and the firefly's box, the windows'
 // clouds, and that nothing in the game ever meets a prop.
+#include "traps/ambient/ambient.h"
+
 #include <cmath>
 #include <map>
 #include <set>
 
 #include "../trap_harness.h"
-#include "traps/ambient/ambient.h"
 #include "level/level_room.h"
 #include "traps/families.h"
 
@@ -15,16 +16,18 @@ namespace {
 
 // Every kind a level may name for the dungeon's dressing.
 const std::vector<std::string> kTokens = {
-    "obj_skeleton",      "obj_skull",         "obj_chain1",        "obj_chain2",        "obj_chain3",
-    "obj_cobweb1",       "obj_cobweb2",       "obj_cobweb3",       "obj_cobweb4",       "obj_wall_crackle1",
-    "obj_wall_crackle2", "obj_wall_crackle3", "obj_wall_crackle4", "obj_wall_crackle5", "obj_wall_crackle6",
-    "obj_nwall_crackle1", "obj_nwall_crackle2", "obj_nwall_crackle3", "obj_nwall_crackle4", "obj_moos1",
-    "obj_moos2",         "obj_moos3",         "obj_moos4",         "obj_ify1",          "obj_ify2",
-    "obj_painting1",     "obj_painting2",     "obj_painting3",     "obj_painting4",     "obj_plant1",
-    "obj_plant2",        "obj_plant3",        "obj_rail_h",        "obj_rail_v",        "obj_statue1",
-    "obj_statue2",       "obj_statue3",       "obj_amphora",       "obj_candle",        "obj_torch",
-    "obj_lantern",       "obj_water_dripping", "obj_firefly",      "obj_rat",           "obj_window1_normal",
-    "obj_window1_noble"};
+    "obj_skeleton",       "obj_skull",          "obj_chain1",         "obj_chain2",
+    "obj_chain3",         "obj_cobweb1",        "obj_cobweb2",        "obj_cobweb3",
+    "obj_cobweb4",        "obj_wall_crackle1",  "obj_wall_crackle2",  "obj_wall_crackle3",
+    "obj_wall_crackle4",  "obj_wall_crackle5",  "obj_wall_crackle6",  "obj_nwall_crackle1",
+    "obj_nwall_crackle2", "obj_nwall_crackle3", "obj_nwall_crackle4", "obj_moos1",
+    "obj_moos2",          "obj_moos3",          "obj_moos4",          "obj_ify1",
+    "obj_ify2",           "obj_painting1",      "obj_painting2",      "obj_painting3",
+    "obj_painting4",      "obj_plant1",         "obj_plant2",         "obj_plant3",
+    "obj_rail_h",         "obj_rail_v",         "obj_statue1",        "obj_statue2",
+    "obj_statue3",        "obj_amphora",        "obj_candle",         "obj_torch",
+    "obj_lantern",        "obj_water_dripping", "obj_firefly",        "obj_rat",
+    "obj_window1_normal", "obj_window1_noble"};
 
 // Every kind the family registers, read from its own registration.
 std::vector<std::string> ambient_kinds() {
@@ -308,9 +311,9 @@ TEST_F(Ambient, RatChoosesByItsDrawAndTurnsAtTheEnds) {
   struct Draw {
     int r, action;
   };
-  for (const Draw d : {Draw{1, obj_rat::walk}, Draw{55, obj_rat::walk}, Draw{56, obj_rat::idle1},
-                       Draw{60, obj_rat::idle1}, Draw{61, obj_rat::idle2}, Draw{65, obj_rat::idle2},
-                       Draw{66, obj_rat::wait}, Draw{100, obj_rat::wait}})
+  for (const Draw d :
+       {Draw{1, obj_rat::walk}, Draw{55, obj_rat::walk}, Draw{56, obj_rat::idle1}, Draw{60, obj_rat::idle1},
+        Draw{61, obj_rat::idle2}, Draw{65, obj_rat::idle2}, Draw{66, obj_rat::wait}, Draw{100, obj_rat::wait}})
     EXPECT_EQ(obj_rat::choice(d.r), d.action) << "draw " << d.r;
 
   play("obj_rat 420 400\r\n");
@@ -353,8 +356,9 @@ TEST_F(Ambient, RatWaitsAtMostFiftyActingSteps) {
 // --- Windows -------------------------------------------------------------------
 
 TEST_F(Ambient, WindowsOfOneLevelDriftOutOfStepInTheirOwnLooks) {
-  play("obj_window1_normal 100 100\r\nobj_window1_noble 200 100\r\nobj_window1_normal 300 100\r\n"
-       "obj_window1_noble 400 100\r\nobj_window1 500 100\r\n");
+  play(
+      "obj_window1_normal 100 100\r\nobj_window1_noble 200 100\r\nobj_window1_normal 300 100\r\n"
+      "obj_window1_noble 400 100\r\nobj_window1 500 100\r\n");
   auto windows = w().all<obj_window1>();
   ASSERT_EQ(windows.size(), 5u);
   std::set<int> starts;
@@ -449,7 +453,8 @@ TEST_F(Ambient, NoneIsAShapeAGroupOrATapTarget) {
   for (const std::string& t : kTokens)
     EXPECT_TRUE(std::find(kinds.begin(), kinds.end(), t) != kinds.end() || is_level_token(t)) << t << " is unknown";
   for (size_t i = 0; i < kinds.size(); ++i)
-    rows += kinds[i] + " " + std::to_string(40 + int(i % 9) * 80) + " " + std::to_string(40 + int(i / 9) * 110) + "\r\n";
+    rows +=
+        kinds[i] + " " + std::to_string(40 + int(i % 9) * 80) + " " + std::to_string(40 + int(i / 9) * 110) + "\r\n";
   play(rows);
   int made = 0;
   for (rt::Entity* e : w().all()) {
@@ -480,8 +485,8 @@ TEST_F(Ambient, DragonsWalkThroughEveryProp) {
   const auto kinds = ambient_kinds();
   // Each prop once, standing in the dragon's way along the floor.
   for (size_t i = 0; i < kinds.size(); ++i)
-    rows += kinds[i] + " " + std::to_string(160 + int(i * 11)) + " " + std::to_string(600 - 50 - int(i % 3) * 10) +
-            "\r\n";
+    rows +=
+        kinds[i] + " " + std::to_string(160 + int(i * 11)) + " " + std::to_string(600 - 50 - int(i % 3) * 10) + "\r\n";
   play(rows);
   auto* d = w().create<obj_drake>(ox() + 120, 600);
   step(300);

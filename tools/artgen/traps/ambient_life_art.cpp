@@ -96,13 +96,13 @@ constexpr Rgb kFurHi = hex(0xcdc4d6), kFur = hex(0x9c91aa), kFurDk = hex(0x6c608
 
 // A pose of the rat; angles in radians, positive lifts the front.
 struct RatPose {
-  double body = 0;   // body pitch
-  double head = 0;   // head pitch on top of that
-  double bob = 0;    // up and down while walking
-  double step = 0;   // walking cycle, 0..1
+  double body = 0;  // body pitch
+  double head = 0;  // head pitch on top of that
+  double bob = 0;   // up and down while walking
+  double step = 0;  // walking cycle, 0..1
   bool walking = false;
-  int paws = 0;      // 0 down, 1 tucked at the chest, 2 and 3 washing the face
-  double tail = 0;   // sway of the tail
+  int paws = 0;     // 0 down, 1 tucked at the chest, 2 and 3 washing the face
+  double tail = 0;  // sway of the tail
 };
 
 // Frames 0-3 walk; 4 stands alert; 5 sniffs the air; 6 looks up; 7 sniffs the
@@ -205,7 +205,8 @@ void draw_rat(cairo_t* cr, int f) {
     cairo_restore(q);
   };
   // Far ear behind the head.
-  const Pt ear_far{head.x - std::cos(ha) * 1.2 + std::sin(ha) * 4.6, head.y + std::sin(ha) * 1.2 - std::cos(ha) * 4.6 - 0.5};
+  const Pt ear_far{head.x - std::cos(ha) * 1.2 + std::sin(ha) * 4.6,
+                   head.y + std::sin(ha) * 1.2 - std::cos(ha) * 4.6 - 0.5};
   cairo_new_path(cr);
   cairo_arc(cr, ear_far.x + 2.2, ear_far.y, 3.3, 0, 2 * M_PI);
   set(cr, kFurDk);

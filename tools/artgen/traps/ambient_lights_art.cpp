@@ -140,7 +140,8 @@ void draw_torch(cairo_t* cr, int f) {
   fs.right = 0.5 + 0.08 * wave(f, kFlickerFrames, 2, 2.9);
   fs.left_sway = -0.3 + 0.1 * wave(f, kFlickerFrames, 3, 0.4);
   fs.right_sway = 0.28 + 0.1 * wave(f, kFlickerFrames, 3, 2.2);
-  const double h = kSconceFlameH * s * (1 + 0.07 * wave(f, kFlickerFrames, 2, 0.5) + 0.04 * wave(f, kFlickerFrames, 5, 0));
+  const double h =
+      kSconceFlameH * s * (1 + 0.07 * wave(f, kFlickerFrames, 2, 0.5) + 0.04 * wave(f, kFlickerFrames, 5, 0));
   draw_flame(cr, cx, plate + kSconceFlameY * s, kSconceFlameW * s, h, fs);
   // Sparks rising off the top, on a loop of their own.
   for (int k = 0; k < 2; ++k) {

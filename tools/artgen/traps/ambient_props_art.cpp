@@ -55,13 +55,14 @@ void carve(cairo_t* cr, const std::function<void(cairo_t*)>& art) {
   art(cr);
   cairo_pattern_t* p = cairo_pop_group(cr);
   cairo_surface_t* s = nullptr;
-  if (cairo_pattern_get_surface(p, &s) == CAIRO_STATUS_SUCCESS && cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE) {
+  if (cairo_pattern_get_surface(p, &s) == CAIRO_STATUS_SUCCESS &&
+      cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
-    const Stop ramp[] = {{0, pal::ink_cool}, {0.3, pal::stone_deep}, {0.55, pal::stone}, {0.78, pal::stone_lt},
-                         {1, pal::stone_hi}};
+    const Stop ramp[] = {
+        {0, pal::ink_cool}, {0.3, pal::stone_deep}, {0.55, pal::stone}, {0.78, pal::stone_lt}, {1, pal::stone_hi}};
     for (int y = 0; y < h; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
       for (int x = 0; x < w; ++x) {
@@ -111,8 +112,8 @@ void bone_path(cairo_t* cr, Pt a, Pt b, double w) {
   }
 }
 
-// A group of parts drawn as one piece: outline all, then fill all, so the
-// parts merge into one silhouette.
+// Several bones drawn as one: outline them all, then fill them all, so they
+// merge into one silhouette.
 void bone_group(cairo_t* cr, const std::function<void(cairo_t*)>& path, double lw, Pt light, double r) {
   cairo_new_path(cr);
   path(cr);
@@ -454,15 +455,9 @@ void spider(cairo_t* cr, double cx, double cy, double s) {
 
 void draw_cobweb(cairo_t* cr, int n) {
   switch (n) {
-    case 1:
-      web(cr, {0, 0}, 0, M_PI / 2, 6, 44, 5, 3);
-      break;
-    case 2:
-      web(cr, {46, 0}, M_PI / 2, M_PI, 6, 44, 5, 5);
-      break;
-    case 3:
-      web(cr, {31, 0}, 0.05, M_PI - 0.05, 8, 30, 4, 7);
-      break;
+    case 1: web(cr, {0, 0}, 0, M_PI / 2, 6, 44, 5, 3); break;
+    case 2: web(cr, {46, 0}, M_PI / 2, M_PI, 6, 44, 5, 5); break;
+    case 3: web(cr, {31, 0}, 0.05, M_PI - 0.05, 8, 30, 4, 7); break;
     default: {
       web(cr, {0, 0}, 0.1, M_PI / 2, 4, 20, 3, 9);
       cairo_new_path(cr);
@@ -545,9 +540,9 @@ void draw_plant1(cairo_t* cr) {
     Pt b, c, d;
     bool back;
   };
-  const F fronds[] = {{{14, 26}, {6, 22}, {2, 30}, true},    {{30, 26}, {38, 22}, {42, 30}, true},
-                      {{20, 20}, {14, 8}, {8, 5}, true},      {{24, 20}, {30, 8}, {37, 5}, true},
-                      {{16, 30}, {8, 30}, {3, 40}, false},    {{28, 30}, {36, 30}, {41, 40}, false},
+  const F fronds[] = {{{14, 26}, {6, 22}, {2, 30}, true},  {{30, 26}, {38, 22}, {42, 30}, true},
+                      {{20, 20}, {14, 8}, {8, 5}, true},   {{24, 20}, {30, 8}, {37, 5}, true},
+                      {{16, 30}, {8, 30}, {3, 40}, false}, {{28, 30}, {36, 30}, {41, 40}, false},
                       {{21, 22}, {20, 10}, {22, 1}, false}};
   for (const F& f : fronds)
     if (f.back) frond(cr, base, f.b, f.c, f.d, 4.2, kLeaf, kLeafDk, kLeafDeep);
@@ -632,7 +627,8 @@ void draw_plant2(cairo_t* cr) {
   cairo_fill_preserve(cr);
   outline(cr, 1.5);
   gold_band(
-      cr, [](cairo_t* q) {
+      cr,
+      [](cairo_t* q) {
         cairo_move_to(q, 7.5, 51);
         cairo_curve_to(q, 14, 53, 24, 53, 30.5, 51);
       },
@@ -734,13 +730,11 @@ void plinth(cairo_t* cr, double x, double top, double w, double h) {
 void draw_statue1(cairo_t* cr) {
   contact_shadow(cr, 30, 85, 26, 2.5);
   plinth(cr, 6, 62, 48, 24);
-  carve(
-      cr,
-      [](cairo_t* q) {
-        DragonLook look;
-        look.eyes_closed = true;
-        draw_dragon(q, 35, 63, 50, look);
-      });
+  carve(cr, [](cairo_t* q) {
+    DragonLook look;
+    look.eyes_closed = true;
+    draw_dragon(q, 35, 63, 50, look);
+  });
 }
 
 void draw_statue2(cairo_t* cr) {
@@ -769,25 +763,23 @@ void draw_statue2(cairo_t* cr) {
   cairo_fill_preserve(cr);
   outline(cr, 1.4, pal::ink_cool);
   // The bust: a dragon's head and shoulders cut off at the neck.
-  carve(
-      cr,
-      [](cairo_t* q) {
-        cairo_save(q);
-        cairo_new_path(q);
-        ellipse(q, 22, 17, 21, 17);
-        cairo_rectangle(q, 11, 17, 20, 16);
-        cairo_clip(q);
-        DragonLook look;
-        look.eyes_closed = true;
-        draw_dragon(q, 17, 56, 48, look);
-        cairo_restore(q);
-        // The cut face of the neck.
-        cairo_new_path(q);
-        ellipse(q, 21, 32.5, 10, 2.2);
-        set(q, pal::belly_dk);
-        cairo_fill_preserve(q);
-        outline(q, 1.2);
-      });
+  carve(cr, [](cairo_t* q) {
+    cairo_save(q);
+    cairo_new_path(q);
+    ellipse(q, 22, 17, 21, 17);
+    cairo_rectangle(q, 11, 17, 20, 16);
+    cairo_clip(q);
+    DragonLook look;
+    look.eyes_closed = true;
+    draw_dragon(q, 17, 56, 48, look);
+    cairo_restore(q);
+    // The cut face of the neck.
+    cairo_new_path(q);
+    ellipse(q, 21, 32.5, 10, 2.2);
+    set(q, pal::belly_dk);
+    cairo_fill_preserve(q);
+    outline(q, 1.2);
+  });
 }
 
 void draw_statue3(cairo_t* cr) {
@@ -959,8 +951,8 @@ void draw_amphora(cairo_t* cr) {
 void framed(cairo_t* cr, double w, double h, bool oval, const std::function<void(cairo_t*, Area)>& paint) {
   const double m = 2, fw = 6;  // shadow margin and frame width
   const double x = m, y = m, fwid = w - 2 * m - 1.5, fhgt = h - 2 * m - 1.5;
-  const Shape outer = oval ? ellipse_shape(x + fwid / 2, y + fhgt / 2, fwid / 2, fhgt / 2)
-                           : rounded_rect_shape(x, y, fwid, fhgt, 2);
+  const Shape outer =
+      oval ? ellipse_shape(x + fwid / 2, y + fhgt / 2, fwid / 2, fhgt / 2) : rounded_rect_shape(x, y, fwid, fhgt, 2);
   const Shape inner = oval ? ellipse_shape(x + fwid / 2, y + fhgt / 2, fwid / 2 - fw, fhgt / 2 - fw)
                            : rounded_rect_shape(x + fw, y + fw, fwid - 2 * fw, fhgt - 2 * fw, 0.5);
   soft_shadow(cr, outer, 2, 2.5, 1.6, pal::shadow_deep, 0.6);
@@ -1126,7 +1118,8 @@ void draw_painting3(cairo_t* cr) {
     };
     cairo_new_path(q);
     goblet(q);
-    set_linear(q, gx - 6, 0, gx + 6, 0, {{0, pal::gold_dk}, {0.3, pal::gold_hi}, {0.7, pal::gold}, {1, pal::gold_deep}});
+    set_linear(q, gx - 6, 0, gx + 6, 0,
+               {{0, pal::gold_dk}, {0.3, pal::gold_hi}, {0.7, pal::gold}, {1, pal::gold_deep}});
     cairo_fill_preserve(q);
     outline(q, 1.1);
     cairo_new_path(q);

@@ -102,7 +102,8 @@ void chip(cairo_t* cr, Rng& rng, Pt c, double r, const CrackLook& k) {
   // and a bright broken edge where its lower-right wall faces the light.
   cairo_new_path(cr);
   path(cr);
-  set_linear(cr, c.x - r, c.y - r, c.x + r * 0.6, c.y + r * 0.6, {{0, k.gap, 0.9}, {0.45, k.shade, 0.85}, {1, k.chip, 0.9}});
+  set_linear(cr, c.x - r, c.y - r, c.x + r * 0.6, c.y + r * 0.6,
+             {{0, k.gap, 0.9}, {0.45, k.shade, 0.85}, {1, k.chip, 0.9}});
   cairo_fill(cr);
   cairo_save(cr);
   cairo_new_path(cr);
@@ -176,15 +177,9 @@ void draw_cracks(cairo_t* cr, const CrackLook& k, std::initializer_list<CrackPla
 void dungeon_crack(cairo_t* cr, int n) {
   const CrackLook& k = kDungeonCrack;
   switch (n) {
-    case 1:
-      draw_cracks(cr, k, {{{4, 5}, 0.8, 36, 2, 2, 11}});
-      break;
-    case 2:
-      draw_cracks(cr, k, {{{3, 11}, 0.05, 40, 2, 2, 12}});
-      break;
-    case 3:
-      draw_cracks(cr, k, {{{12, 3}, 1.62, 38, 2, 1, 13}});
-      break;
+    case 1: draw_cracks(cr, k, {{{4, 5}, 0.8, 36, 2, 2, 11}}); break;
+    case 2: draw_cracks(cr, k, {{{3, 11}, 0.05, 40, 2, 2, 12}}); break;
+    case 3: draw_cracks(cr, k, {{{12, 3}, 1.62, 38, 2, 1, 13}}); break;
     case 4:  // a blow's starburst round a knocked-out hollow
       draw_cracks(cr, k,
                   {{{26, 18}, -2.7, 20, 1, 0, 21},
@@ -197,9 +192,7 @@ void dungeon_crack(cairo_t* cr, int n) {
     case 5:  // from a corner, fanning out
       draw_cracks(cr, k, {{{2, 2}, 0.35, 32, 1, 1, 31}, {{2, 2}, 1.15, 30, 1, 1, 32}});
       break;
-    default:
-      draw_cracks(cr, k, {{{3, 18}, -0.2, 54, 2, 3, 41}}, {36, 13}, 4);
-      break;
+    default: draw_cracks(cr, k, {{{3, 18}, -0.2, 54, 2, 3, 41}}, {36, 13}, 4); break;
   }
 }
 
@@ -207,15 +200,9 @@ void dungeon_crack(cairo_t* cr, int n) {
 void noble_crack(cairo_t* cr, int n) {
   const CrackLook& k = kNobleCrack;
   switch (n) {
-    case 1:
-      draw_cracks(cr, k, {{{4, 4}, 0.8, 34, 1, 1, 51}});
-      break;
-    case 2:
-      draw_cracks(cr, k, {{{3, 12}, 0.0, 42, 2, 2, 52}});
-      break;
-    case 3:
-      draw_cracks(cr, k, {{{12, 2}, 1.55, 36, 1, 1, 53}});
-      break;
+    case 1: draw_cracks(cr, k, {{{4, 4}, 0.8, 34, 1, 1, 51}}); break;
+    case 2: draw_cracks(cr, k, {{{3, 12}, 0.0, 42, 2, 2, 52}}); break;
+    case 3: draw_cracks(cr, k, {{{12, 2}, 1.55, 36, 1, 1, 53}}); break;
     default:
       draw_cracks(cr, k,
                   {{{24, 20}, -2.5, 18, 1, 0, 61},
@@ -490,8 +477,8 @@ constexpr Size kMossSize[] = {{75, 26}, {44, 30}, {34, 40}, {40, 16}};
 const std::vector<RegisterArt> reg_walls = [] {
   std::vector<RegisterArt> r;
   for (int i = 1; i <= 6; ++i)
-    r.emplace_back(decal("spr_wall_crackle" + std::to_string(i), kDungeonCrackSize[i - 1].w,
-                         kDungeonCrackSize[i - 1].h, [i](cairo_t* cr) { dungeon_crack(cr, i); }));
+    r.emplace_back(decal("spr_wall_crackle" + std::to_string(i), kDungeonCrackSize[i - 1].w, kDungeonCrackSize[i - 1].h,
+                         [i](cairo_t* cr) { dungeon_crack(cr, i); }));
   for (int i = 1; i <= 4; ++i)
     r.emplace_back(decal("spr_nwall_crackle" + std::to_string(i), kNobleCrackSize[i - 1].w, kNobleCrackSize[i - 1].h,
                          [i](cairo_t* cr) { noble_crack(cr, i); }));

@@ -129,7 +129,8 @@ void arch_stones(cairo_t* cr, const StoneLook& k, double ring, uint32_t seed) {
     const Rgb c = course_tone(k, seed, i, 0.1);
     cairo_new_path(cr);
     stone(cr);
-    set_linear(cr, kArchCX - r1, kArchCY - r1, kArchCX + r1, kArchCY, {{0, mix(c, k.hi, 0.35)}, {1, mix(c, k.deep, 0.3)}});
+    set_linear(cr, kArchCX - r1, kArchCY - r1, kArchCX + r1, kArchCY,
+               {{0, mix(c, k.hi, 0.35)}, {1, mix(c, k.deep, 0.3)}});
     cairo_fill(cr);
     bevel(cr, stone, 1.2, 0.5, k.hi, 0.7, k.ink, 0.5);
     cairo_new_path(cr);
@@ -141,8 +142,8 @@ void arch_stones(cairo_t* cr, const StoneLook& k, double ring, uint32_t seed) {
     for (int j = 0; j < 3; ++j) {
       const double x = side < 0 ? kOpenX0 - ring : kOpenX1 + 0.5;
       const double y = kArchCY + 0.5 + j * (kOpenBottom - kArchCY) / 3;
-      dressed_stone(cr, x, y, ring - 0.5, (kOpenBottom - kArchCY) / 3 - 1, course_tone(k, seed + 9, j + (side > 0) * 3, 0),
-                    k, seed * 7u + uint32_t(j));
+      dressed_stone(cr, x, y, ring - 0.5, (kOpenBottom - kArchCY) / 3 - 1,
+                    course_tone(k, seed + 9, j + (side > 0) * 3, 0), k, seed * 7u + uint32_t(j));
     }
   // The sill, standing out a little.
   const Shape sill = rounded_rect_shape(kOpenX0 - ring - 3, kOpenBottom, kOpenX1 - kOpenX0 + 2 * ring + 6, 7, 1.5);
@@ -314,14 +315,15 @@ void draw_window(cairo_t* cr, int f) {
 }
 
 // Both looks must hide the cloud row wherever it runs beside the opening.
-const RegisterArt reg_window{ArtDef{"spr_window1",
-                                    2,
-                                    int(kW),
-                                    int(kH),
-                                    0,
-                                    0,
-                                    draw_window,
-                                    {Area{0, kCloudY, kOpenX0, kCloudH}, Area{kOpenX1, kCloudY, kCloudRow - kOpenX1, kCloudH}}}};
+const RegisterArt reg_window{
+    ArtDef{"spr_window1",
+           2,
+           int(kW),
+           int(kH),
+           0,
+           0,
+           draw_window,
+           {Area{0, kCloudY, kOpenX0, kCloudH}, Area{kOpenX1, kCloudY, kCloudRow - kOpenX1, kCloudH}}}};
 const RegisterArt reg_sky{ArtDef{"spr_window_sky", 1, int(kOpenX1 - kOpenX0), int(kOpenBottom - kOpenTop), 0, 0,
                                  [](cairo_t* cr, int) { draw_sky(cr); }}};
 const RegisterArt reg_cloud{ArtDef{"spr_window_cloud", 2, int(kCloudW), int(kCloudH), 0, 0, draw_cloud}};
