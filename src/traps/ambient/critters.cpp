@@ -32,7 +32,9 @@ void obj_firefly::pick_target() {
   rt::Random& r = world().random;
   const double tx = std::floor(var_start_x - var_radius_x + r.real(2 * var_radius_x));
   const double ty = std::floor(var_start_y - var_radius_y + r.real(2 * var_radius_y));
-  var_target_x = std::clamp(tx, kMinX, kMaxX);
+  // The clamps hold in the play field, whatever the screen's width.
+  const double ox = g().room_xoffset / g().U;
+  var_target_x = std::clamp(tx - ox, kMinX, kMaxX) + ox;
   var_target_y = std::clamp(ty, kMinY, kMaxY);
 }
 
