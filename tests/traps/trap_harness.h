@@ -27,8 +27,10 @@ class TrapTest : public ::testing::Test {
  public:
   // Stand-in kinds a test needs, registered before the game's.
   virtual void stand_ins(rt::Kinds&) {}
-  void SetUp() override {
-    run = std::make_unique<GameRun>(rt::DisplayInfo{}, [this](rt::Kinds& k) { stand_ins(k); });
+  void SetUp() override { open(rt::DisplayInfo{}); }
+  // The game again on another display.
+  void open(const rt::DisplayInfo& display) {
+    run = std::make_unique<GameRun>(display, [this](rt::Kinds& k) { stand_ins(k); });
     run->frame();
   }
   // Builds the level from its rows and plays through the start countdown:

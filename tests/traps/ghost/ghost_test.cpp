@@ -133,6 +133,22 @@ TEST_F(Ghosts, GhostDriftStaysInItsBoxAndTheRoom) {
   }
 }
 
+TEST_F(Ghosts, DriftersKeepToThePlayFieldOnAWideScreen) {
+  open(rt::DisplayInfo{1920, 1080, rt::PlatformKind::android, "en", ""});
+  play("obj_ghost 700 300\r\nobj_firefly 730 300\r\nobj_ghost 60 300\r\n");
+  ASSERT_GT(ox(), 0);
+  double lo = 1e9, hi = -1e9;
+  for (int i = 0; i < 2000; ++i) {
+    step();
+    for (auto* gh : w().all<obj_ghost>())
+      lo = std::min(lo, gh->var_target_x - ox()), hi = std::max(hi, gh->var_target_x - ox());
+    for (rt::Entity* f : w().all(w().kinds().id("obj_firefly"))) hi = std::max(hi, f->x() - ox());
+  }
+  EXPECT_GE(lo, 50);
+  EXPECT_LE(hi, 750);
+  EXPECT_GT(hi, 700) << "the right-hand drifters are not pulled in by the screen's margin";
+}
+
 TEST_F(Ghosts, AVisibleGhostTakesUnshieldedDragons) {
   play("obj_ghost 400 300\r\n");
   auto* gh = w().first<obj_ghost>();
