@@ -154,8 +154,16 @@ TEST_F(TrapBase, OneToolPerStepAndNothingWhilePaused) {
   EXPECT_EQ(traps[0]->cycles, cycles);
   EXPECT_EQ(traps[0]->idles, 0);
 
+  g().pause = false;
+  step();
+  obj_drake* d = w().create<obj_drake>(traps[0]->x(), traps[0]->y() + 10);  // a dragon walking past the trap
+  d->var_vspeed = 0;
+  const int wands = g().tools[tool_wand];
+  tap(tool_wand, traps[0]->x() - ox(), traps[0]->y() - 5);  // over both
+  EXPECT_EQ(g().tools[tool_wand], wands - 1) << "the dragon and the trap share one tool a step";
+
   tap(tool_shield, traps[0]);
-  EXPECT_EQ(g().tools[tool_shield], 9) << "tools for dragons are no trap's";
+  EXPECT_EQ(g().tools[tool_shield], 8) << "the shield went to the dragon, not the trap";
 }
 
 TEST_F(TrapBase, SparklesOnlyInLessonLevelsForItsTools) {
