@@ -64,10 +64,11 @@ TEST_F(Ghosts, DemonDoorKillsInFrontDuringItsMiddleOnly) {
   auto* door = w().first<obj_demondoor>();
   obj_drake* safe = drake_at(door->x() - ox(), 400);
   safe->var_hspeed_walk = 0;
+  const rt::Handle h = safe->handle();
   until_step(44);
-  EXPECT_TRUE(safe->alive()) << "safe in front of a resting or opening door";
+  EXPECT_NE(w().get(h), nullptr) << "safe in front of a resting or opening door";
   step();
-  EXPECT_FALSE(safe->alive()) << "position 15";
+  EXPECT_EQ(w().get(h), nullptr) << "position 15";
   EXPECT_EQ(count("obj_drake_dying3"), 1) << "death kind 1";
 }
 
@@ -156,11 +157,12 @@ TEST_F(Ghosts, AVisibleGhostTakesUnshieldedDragons) {
   obj_drake* shielded = drake_at(gh->x() - ox(), gh->y() + 20);
   shielded->var_shielded = 100000;
   shielded->var_vspeed = 0;
+  const rt::Handle h = shielded->handle();
   step();
-  EXPECT_TRUE(shielded->alive());
+  ASSERT_NE(w().get(h), nullptr) << "the shield holds";
   shielded->var_shielded = 0;
   step();
-  EXPECT_FALSE(shielded->alive());
+  EXPECT_EQ(w().get(h), nullptr);
   EXPECT_EQ(count("obj_drake_dying1"), 1) << "death kind 3";
 }
 

@@ -31,7 +31,8 @@ class Portals : public test::TrapTest {
   // Steps until the dragon has left a portal and landed; its position.
   rt::Vec2 travel(obj_drake* d, int limit = 400) {
     bool went = false, out = false;
-    for (int i = 0; i < limit && d->alive(); ++i) {
+    const rt::Handle h = d->handle();
+    for (int i = 0; i < limit && w().get(h); ++i) {
       step();
       if (!d->var_portalobj.none() || !d->var_portalexitobj.none()) went = true;
       if (went && d->var_portalobj.none() && d->var_portalexitobj.none()) out = true;
