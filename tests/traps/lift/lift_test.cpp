@@ -133,6 +133,19 @@ TEST_F(Lifts, WrenchStopsALiftFor12SecondsWithItsMarker) {
   EXPECT_EQ(w().count<obj_blockedtrap>(), 0);
 }
 
+TEST_F(Lifts, AnElevatorLiftsTheDragonOnItAndLowersItAgain) {
+  play("obj_elevator 300 400 4\r\n");  // 60 units up, then back
+  auto* e = w().first<obj_elevator>();
+  obj_drake* d = drake_at(337, 400);
+  d->var_hspeed_walk = 1.0;  // slowed by 1 on the elevator: it stands
+  until_step(48);            // the top: 60 units in 48 steps
+  EXPECT_DOUBLE_EQ(e->y(), 340);
+  EXPECT_NEAR(d->y(), e->y(), 2) << "rides up on the deck";
+  until_step(48 + 45 + 48);
+  EXPECT_NEAR(d->y(), e->y(), 2) << "and down again";
+  EXPECT_NEAR(e->y(), 400, 1.5);
+}
+
 TEST_F(Lifts, APlatformCarriesOnlyWhileItMoves) {
   play("obj_plattform 300 400 20\r\n");
   auto* p = w().first<obj_plattform>();
