@@ -39,6 +39,8 @@ struct Stop {
 
 // ---- colour and patterns --------------------------------------------------
 void set(cairo_t* cr, Rgb c, double a = 1.0);
+// Strokes the current path as the game's dark outline: round joins and caps.
+void outline(cairo_t* cr, double w, Rgb c = pal::ink, double a = 1.0);
 void set_linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 void set_radial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
 // Radial gradient from an offset inner centre, for "lit from top left" balls.

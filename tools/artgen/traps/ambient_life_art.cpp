@@ -9,14 +9,6 @@
 namespace artgen {
 namespace {
 
-void outline(cairo_t* cr, double w, Rgb c = pal::ink, double a = 1) {
-  set(cr, c, a);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
-
 void rot_ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);

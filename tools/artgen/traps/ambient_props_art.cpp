@@ -18,14 +18,6 @@ namespace {
 
 // ---- shared bits -------------------------------------------------------
 
-void outline(cairo_t* cr, double w, Rgb c = pal::ink, double a = 1) {
-  set(cr, c, a);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
-
 // Quadratic curve from the current point (cairo has only cubics).
 void quad_to(cairo_t* cr, double cx, double cy, double x, double y) {
   double x0, y0;

@@ -12,14 +12,6 @@
 namespace artgen {
 namespace {
 
-void outline(cairo_t* cr, double w, Rgb c = pal::ink, double a = 1) {
-  set(cr, c, a);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
-
 // The opening: a round arch over straight sides. The sky art fills its box.
 constexpr double kW = 78, kH = 110;
 constexpr double kOpenX0 = 25, kOpenX1 = 53, kOpenTop = 30, kOpenBottom = 96;
