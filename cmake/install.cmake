@@ -65,10 +65,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cindermoor)
 set(CPACK_PACKAGE_VENDOR "The Cindermoor team")
 set(CPACK_PACKAGE_CONTACT "The Cindermoor team <games@cindermoor.io>")
-set(CPACK_PACKAGE_DESCRIPTION "In sixty dungeon levels little dragons walk on their own, and the \
-dungeon is full of traps. Tap tools onto dragons, traps and walls to bring enough of them safely to the exit \
-before the time runs out. Around the levels: a level map with stars and star gates, lives, coins and shops, \
-ten guided lessons, English and German texts.")
+# One line each: CPack does not wrap the package's description.
+set(CPACK_PACKAGE_DESCRIPTION [[
+In sixty dungeon levels little dragons walk on their own, and the dungeon
+is full of traps. Tap tools onto dragons, traps and walls to bring enough
+of them safely to the exit before the time runs out. Around the levels: a
+level map with stars and star gates, lives, coins and shops, ten guided
+lessons, English and German texts.]])
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
