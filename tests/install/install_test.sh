@@ -8,7 +8,15 @@
 set -euo pipefail
 cmake=$1 build=$2 configured=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/cm-install-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# Every install rewrites the build's install_manifest.txt, which is how a
+# player's own `cmake --install` is undone: put it back as it was.
+manifest=$build/install_manifest.txt
+[[ -e $manifest ]] && cp -p "$manifest" "$work/manifest.kept"
+restore() {
+  if [[ -e $work/manifest.kept ]]; then cp -p "$work/manifest.kept" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
 prefix=$work/prefix
 app=io.cindermoor.Cindermoor
 game=$prefix/bin/cindermoor
@@ -98,7 +106,7 @@ fi
 cd "$work"
 
 # --- uninstall: every installed file is in the manifest ---------------------
-xargs -d '\n' rm -f <"$build/install_manifest.txt"
+xargs -d '\n' rm -f <"$manifest"
 left=$(find "$prefix" ! -type d)
 [[ -z $left ]] || fail "removing install_manifest.txt's files leaves: $left"
 

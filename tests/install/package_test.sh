@@ -6,7 +6,15 @@
 set -euo pipefail
 cpack=$1 build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/cm-package-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# Every install rewrites the build's install_manifest.txt, which is how a
+# player's own `cmake --install` is undone: put it back as it was.
+manifest=$build/install_manifest.txt
+[[ -e $manifest ]] && cp -p "$manifest" "$work/manifest.kept"
+restore() {
+  if [[ -e $work/manifest.kept ]]; then cp -p "$work/manifest.kept" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
 failed=false
 fail() {
   echo "FAIL: $*" >&2
