@@ -31,22 +31,34 @@ struct Tree {
 TEST(DataFolder, FirstFolderWithDataWins) {
   struct Case {
     const char* what;
-    const char* env;                    // CINDERMOOR_ASSETS, relative to the tree; null: unset
-    std::vector<const char*> data;      // folders that hold data
+    const char* env;                       // CINDERMOOR_ASSETS, relative to the tree; null: unset
+    std::vector<const char*> data;         // folders that hold data
     std::vector<const char*> no_manifest;  // folders that exist without the manifest
-    const char* want;                   // relative to the tree; "" for none
+    const char* want;                      // relative to the tree; "" for none
   };
   const Case cases[] = {
       {"the override beats a build tree", "mine", {"prefix/bin/data", "mine"}, {}, "mine"},
       {"the override is taken as it stands, data or not", "missing", {"prefix/bin/data"}, {}, "missing"},
       {"an empty override is no override", "", {"prefix/bin/data"}, {}, "prefix/bin/data"},
-      {"a build tree: data beside the executable", nullptr, {"prefix/bin/data", "prefix/share/cindermoor"}, {},
+      {"a build tree: data beside the executable",
+       nullptr,
+       {"prefix/bin/data", "prefix/share/cindermoor"},
+       {},
        "prefix/bin/data"},
-      {"an installed game: only the share folder has data", nullptr, {"prefix/share/cindermoor"}, {},
+      {"an installed game: only the share folder has data",
+       nullptr,
+       {"prefix/share/cindermoor"},
+       {},
        "prefix/share/cindermoor"},
-      {"a half-built data folder beside the executable does not count", nullptr, {"prefix/share/cindermoor"},
-       {"prefix/bin/data"}, "prefix/share/cindermoor"},
-      {"the configured prefix, when the executable was copied elsewhere", nullptr, {"configured/cindermoor"}, {},
+      {"a half-built data folder beside the executable does not count",
+       nullptr,
+       {"prefix/share/cindermoor"},
+       {"prefix/bin/data"},
+       "prefix/share/cindermoor"},
+      {"the configured prefix, when the executable was copied elsewhere",
+       nullptr,
+       {"configured/cindermoor"},
+       {},
        "configured/cindermoor"},
       {"no data anywhere", nullptr, {}, {"prefix/bin/data"}, ""},
   };
