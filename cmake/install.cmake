@@ -10,9 +10,8 @@ set(CINDERMOOR_SHARE ${CMAKE_INSTALL_DATADIR}/cindermoor)
 # The installed game finds its data relative to itself first, so a prefix
 # that is moved (or unpacked by a package manager elsewhere) still works.
 file(RELATIVE_PATH CINDERMOOR_SHARE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/cindermoor)
-target_compile_definitions(cindermoor PRIVATE
-  CINDERMOOR_SHARE_FROM_BIN="${CINDERMOOR_SHARE_FROM_BIN}"
-  CINDERMOOR_INSTALLED_SHARE="${CMAKE_INSTALL_FULL_DATADIR}/cindermoor")
+set(CINDERMOOR_INSTALLED_SHARE ${CMAKE_INSTALL_FULL_DATADIR}/cindermoor)
+configure_file(src/install_dirs.h.in ${CMAKE_BINARY_DIR}/generated/install_dirs.h @ONLY)
 
 install(TARGETS cindermoor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CINDERMOOR_DATA}/art ${CINDERMOOR_DATA}/sound DESTINATION ${CINDERMOOR_SHARE}

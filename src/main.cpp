@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "install_dirs.h"
 #include "level/level_set.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
