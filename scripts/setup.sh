@@ -12,6 +12,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-open-sans
   clang libclang-rt-14-dev
+  # Packaging and its checks: dpkg-shlibdeps computes the package's
+  # dependencies; the install test validates the desktop entry, the metainfo
+  # and the man page.
+  dpkg-dev desktop-file-utils appstream groff-base
 )
 
 missing=()

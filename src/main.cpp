@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "install_dirs.h"
 #include "level/level_set.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
@@ -11,6 +12,7 @@
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/window.h"
 #include "shell/cli.h"
+#include "shell/data_folder.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
 #include "version.h"
@@ -27,12 +29,18 @@ rt::PlatformKind platform_of(const std::string& p) {
   return rt::PlatformKind::desktop;
 }
 
+// The data folder, or empty after saying where none was found.
 std::string assets_dir() {
-  if (const char* env = std::getenv("CINDERMOOR_ASSETS")) return env;
   std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) return (exe.parent_path() / "data").string();
-  return "data";
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const cm::DataFolderSearch s = cm::find_data_folder(std::getenv("CINDERMOOR_ASSETS"), ec ? "" : exe.parent_path(),
+                                                      CINDERMOOR_SHARE_FROM_BIN, CINDERMOOR_INSTALLED_SHARE);
+  if (s.folder.empty()) {
+    std::cerr << "cindermoor: no game data found in ";
+    for (size_t i = 0; i < s.tried.size(); ++i) std::cerr << (i ? ", " : "") << s.tried[i];
+    std::cerr << "; set CINDERMOOR_ASSETS to the folder that holds art/art.manifest\n";
+  }
+  return s.folder;
 }
 
 int usage_error(const std::string& msg) {
@@ -75,6 +83,7 @@ int main(int argc, char** argv) {
     o.timing = c.timing;
     o.trace_audio = c.trace_audio;
     o.assets_dir = assets_dir();
+    if (o.assets_dir.empty()) return 1;
     o.lives = c.lives;
     o.coins = c.coins;
     o.boosters = c.boosters;
@@ -127,6 +136,7 @@ int main(int argc, char** argv) {
   world.fixed_seed = c.seed;
   std::string error;
   const std::string assets = assets_dir();
+  if (assets.empty()) return 1;
   if (!world.arts().load_manifest(assets + "/art", rt::sdl_alpha_reader(), &error)) {
     std::cerr << "cindermoor: " << error << "\n";
     return 1;

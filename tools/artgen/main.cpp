@@ -1,5 +1,6 @@
 // artgen OUTDIR: renders every registered art at 1x (NAME_nR.png) and
 // 2x (NAME.png), frames in one horizontal strip, plus art.manifest.
+// artgen --icons OUTDIR: the application icon at every desktop size.
 #include <cairo.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "icon_art.h"
 #include "registry.h"
 
 namespace {
@@ -114,8 +116,9 @@ bool render(const ArtDef& art, int density, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") return artgen::write_icons(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: artgen OUTDIR\n");
+    std::fprintf(stderr, "usage: artgen OUTDIR | artgen --icons OUTDIR\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
