@@ -5,6 +5,7 @@
 #include "dragon/terrain.h"
 #include "hud/obj_stats.h"
 #include "level/level_room.h"
+#include "menu/level_map.h"
 #include "traps/trap.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
@@ -29,6 +30,7 @@ void register_kinds(rt::Kinds& k) {
   register_highlight_kinds(k);
   register_trap_kinds(k);
   register_hud_kinds(k);
+  register_menu_kinds(k);
 }
 
 // Every screen but the entry screen first stops the managed sounds of the
@@ -51,8 +53,7 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
       world.goto_screen(rm_gamestart);
   });
   w.add_screen(rm_gamestart, with_sounds_stopped(enter_gamestart));
-  // The level map's content arrives with the map itself.
-  w.add_screen(rm_menu, with_sounds_stopped(nullptr));
+  w.add_screen(rm_menu, with_sounds_stopped(enter_menu));
   w.add_screen(rm_lvl, with_sounds_stopped(enter_lvl));
   w.goto_screen(rm_entry);
 }
