@@ -368,6 +368,39 @@ void obj_menu_firework::on_draw(rt::Painter& p) {
   p.draw_art(art(), std::min(var_step, kLastFrame), x(), y(), d);
 }
 
+// --- State for tools -------------------------------------------------------------
+
+std::optional<MapState> map_state(const rt::World& w) {
+  const auto* ctl = w.first<obj_levelbtn_controller>();
+  if (!ctl) return std::nullopt;
+  const Globals& g = *static_cast<const Globals*>(w.user);
+  MapState m;
+  m.page_loaded = ctl->var_pageloaded;
+  if (const auto* page = w.first<obj_menu_pagecount>()) m.page_text = page->text();
+  if (const auto* lives = w.first<obj_menu_showlives>()) {
+    m.lives = lives->shown_lives();
+    m.lives_timer = lives->shown_timer();
+  }
+  m.coins = g.status_coins;
+  m.stars = g.status_totalstars;
+  m.dialog_open = map_dialog_open(w);
+  if (const auto* anim = w.first<obj_starAnimation>(); anim && anim->var_step < obj_starAnimation::kEnd)
+    m.star_animation_step = anim->var_step;
+  for (const obj_menu_startlevelbtn* b : ctl->buttons()) {
+    MapButtonState s;
+    s.lvl = b->lvl_id;
+    s.status = b->var_status;
+    s.frame = b->frame_index();
+    s.lock = b->var_status != -2 && b->lock_closed();
+    if (const rt::Entity* badge = w.get(b->var_starobj); badge && badge->visible && badge->alpha > 0)
+      s.badge = badge->frame_index();
+    s.release = b->var_release_lock_step;
+    s.animating = w.get(b->var_animationobj) != nullptr;
+    m.buttons.push_back(s);
+  }
+  return m;
+}
+
 // --- Opening -----------------------------------------------------------------------
 
 void enter_menu(rt::World& w) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/game_entity.h"
@@ -144,6 +146,26 @@ class obj_menu_firework : public GameEntity {
   int var_is_inner = 0;
   rt::Color var_inner_color = rt::kWhite;
 };
+
+// What the map shows, for `sim --dump` and tests; nothing off the map.
+struct MapButtonState {
+  int lvl = 0, status = -2, frame = 0;
+  bool lock = false;   // the gate's lock is drawn closed
+  int badge = -1;      // the stars the badge shows, -1 without a visible badge
+  int release = -1;    // the lock release's frame counter
+  bool animating = false;
+};
+struct MapState {
+  int page_loaded = 0;
+  std::string page_text;
+  int lives = 0;
+  std::string lives_timer;  // "" at five lives
+  int coins = 0, stars = 0;
+  bool dialog_open = false;
+  int star_animation_step = -1;  // -1 without one
+  std::vector<MapButtonState> buttons;
+};
+std::optional<MapState> map_state(const rt::World& w);
 
 // Opening the map: page count and page, then every part of the screen.
 void enter_menu(rt::World& w);
