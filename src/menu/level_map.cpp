@@ -85,6 +85,12 @@ void obj_levelbtn_controller::on_begin_step() {
       var_buttons.push_back(b->handle());
     }
     var_pageloaded = gl.m_page;
+  } else if (gl.menu_animate_lvl != 0 && w.count<obj_starAnimation>() == 0) {
+    // No button took up the star animation (a level not on the page, or one
+    // without stars to show): dropped, so that the page buttons, the back
+    // key and the music do not wait for it for ever.
+    gl.menu_animate_lvl = 0;
+    if (gl.menu_autostart_lvl == 0) play_music(w, Snd::menu_music, 1);
   }
   if (gl.menu_animate_lvl == 0 && gl.menu_change_page == 0 && gl.menu_autostart_lvl > 0 && !lock_release_running()) {
     const int level = gl.menu_autostart_lvl;
@@ -334,7 +340,7 @@ void obj_menu_firework::on_create() {
   set_art("spr_menu_firework");
   set_collidable(false);
   depth = depth::normal - 20;
-  set_scale(0.55, 0.55);
+  set_scale(0.75, 0.75);
   rt::World& w = world();
   const BurstColors& c = kBurstColors[size_t(w.random.integer(0, 5))];
   tint = c.outer;

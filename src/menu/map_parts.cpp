@@ -48,6 +48,7 @@ constexpr rt::Color kCrystalGlow = rt::Color::rgb(0x5CE8FF);
 // the braziers by the gate.
 constexpr rt::Vec2 kLava[] = {{120, 740}, {512, 744}, {904, 740}, {-190, 740}, {1214, 740}};
 constexpr rt::Vec2 kBraziers[] = {{330, 565}, {694, 565}};
+constexpr rt::Vec2 kLavaFalls[] = {{-124, 430}, {1148, 430}};
 constexpr rt::Color kLavaGlow = rt::Color::rgb(0xFF7A22);
 
 }  // namespace
@@ -124,6 +125,13 @@ std::vector<MapPiece> obj_menu_bg::pieces() const {
         out.push_back({torch_glow, 0, at.x, at.y, bg.s * 0.9, 0.8 + 0.2 * breathe});
         const int frames = flame ? flame->frames : 1;
         out.push_back({flame, (int(tick_) / 2 + j * 7) % frames, at.x, at.y, bg.s * 0.9, 1});
+        ++j;
+      }
+      j = 0;
+      for (const rt::Vec2& c : kLavaFalls) {
+        const rt::Vec2 at = bg.at(c);
+        const double pulse = 0.5 + 0.5 * std::sin(t * 0.11 + j * 2.7);
+        out.push_back({glow, 0, at.x, at.y, bg.s * 2.8, 0.25 + 0.2 * pulse, kLavaGlow});
         ++j;
       }
       j = 0;

@@ -362,6 +362,28 @@ TEST(LevelMap, AnImprovedLevelOnAnotherPageIsShownOnItsPage) {
   EXPECT_EQ(read_menupage(run.world.storage, 3), 1) << "the page the player turned to stays stored";
 }
 
+TEST(LevelMap, AStarAnimationNoButtonCanPlayIsDropped) {
+  struct Case {
+    const char* name;
+    int level;
+  };
+  // Level 3 with a star but level 2 without: its status is 0, nothing to show.
+  for (const Case& c : {Case{"a level without stars to show", 3}, Case{"no such level", 999}}) {
+    SCOPED_TRACE(c.name);
+    MapRun run;
+    run.g.status_stars[3] = 1;
+    run.total();
+    run.g.menu_animate_lvl = c.level;
+    run.open();
+    run.frame();
+    EXPECT_EQ(run.g.menu_animate_lvl, 0);
+    EXPECT_EQ(run.world.count<obj_starAnimation>(), 0);
+    EXPECT_EQ(run.g.current_music.track, Snd::menu_music);
+    run.tap(kNextX, kArrowY);
+    EXPECT_EQ(run.g.m_page, 2) << "the pages turn";
+  }
+}
+
 TEST(LevelMap, GateLockOpensWithItsAnimation) {
   MapRun run;
   run.stars(1, 9, 3);  // 27

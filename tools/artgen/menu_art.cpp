@@ -297,7 +297,7 @@ void draw_firework(cairo_t* cr, int f) {
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.8 * fade);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
-    cairo_set_line_width(cr, 2.6 * (1 - 0.4 * t));
+    cairo_set_line_width(cr, 3.6 * (1 - 0.4 * t));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
     cairo_move_to(cr, tx, ty);
@@ -305,9 +305,9 @@ void draw_firework(cairo_t* cr, int f) {
     cairo_stroke(cr);
     // The burning head twinkles as it fades.
     const double tw = (f > 12 && (i + f) % 3 == 0) ? 0.4 : 1.0;
-    light_pool(cr, hx, hy, 6, 6, {1, 1, 1}, 0.8 * fade * tw);
+    light_pool(cr, hx, hy, 8, 8, {1, 1, 1}, 0.85 * fade * tw);
     cairo_new_path(cr);
-    cairo_arc(cr, hx, hy, 2.4 * (1 - 0.5 * t), 0, 2 * M_PI);
+    cairo_arc(cr, hx, hy, 3.2 * (1 - 0.45 * t), 0, 2 * M_PI);
     set(cr, {1, 1, 1}, fade * tw);
     cairo_fill(cr);
   }
@@ -1174,6 +1174,45 @@ void basalt_wall(cairo_t* cr) {
       0.75);
 }
 
+// A fall of lava pouring from a crack in the rock down into the river.
+void lava_fall(cairo_t* cr, double cx, double top, double w, uint32_t seed) {
+  light_pool(cr, cx, (top + kLavaY) / 2, w * 3, (kLavaY - top) * 0.7, kLava, 0.45, CAIRO_OPERATOR_ADD);
+  auto fall = [=](cairo_t* q) {
+    cairo_new_path(q);
+    cairo_move_to(q, cx - w * 0.35, top);
+    cairo_curve_to(q, cx - w * 0.5, top + 60, cx - w * 0.5, kLavaY - 80, cx - w * 0.62, kLavaY + 6);
+    cairo_line_to(q, cx + w * 0.62, kLavaY + 6);
+    cairo_curve_to(q, cx + w * 0.5, kLavaY - 80, cx + w * 0.5, top + 60, cx + w * 0.35, top);
+    cairo_close_path(q);
+  };
+  cairo_save(cr);
+  clip_shape(cr, fall);
+  paint_pixels(
+      cr, cx - w, top, 2 * w, kLavaY - top + 8,
+      [=](double x, double y) {
+        const double u = (x - cx) / w;
+        const double streak = fbm(x * 0.12, y * 0.012, seed, 3);
+        const double core = 1 - std::min(1.0, std::fabs(u) * 1.8);
+        Rgb c = mix(kLavaDk, kLava, std::clamp(core + (streak - 0.5), 0.0, 1.0));
+        c = mix(c, kLavaHot, std::clamp((streak - 0.45) * 2 + core * 0.5, 0.0, 1.0));
+        c = mix(c, kLavaCore, std::clamp((streak - 0.62) * 4, 0.0, 1.0) * core);
+        return Rgba{c.r, c.g, c.b, 1};
+      },
+      0.75);
+  cairo_restore(cr);
+  fall(cr);
+  ink(cr, 2.4, kLavaDk);
+  // The crack it pours from.
+  cairo_new_path(cr);
+  ellipse(cr, cx, top + 2, w * 0.6, 9);
+  set(cr, kBasaltDeep);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  ellipse(cr, cx, top + 4, w * 0.4, 4);
+  set(cr, kLavaHot);
+  cairo_fill(cr);
+}
+
 // The lava river along the bottom, a ledge of rock in front of it.
 void lava_river(cairo_t* cr) {
   cairo_save(cr);
@@ -1370,6 +1409,8 @@ void draw_page3(cairo_t* cr, int) {
   niche_path(cr, -10);
   ink(cr, 3, kBasaltDeep);
   keep_gate(cr);
+  // Out on the wide sides lava pours down into the river.
+  for (const double fx : {-124.0, 1148.0}) lava_fall(cr, fx, 150, 60, uint32_t(fx + 4000));
   lava_river(cr);
   page_vignette(cr, kBasaltDeep, 0.85, 0.5);
   // Heat from the river below lights everything from underneath.
