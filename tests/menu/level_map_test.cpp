@@ -17,6 +17,25 @@ using test::MapRun;
 
 // --- Buttons and gates ----------------------------------------------------------------
 
+TEST(LevelMap, OpensWithItsPartsInOrderAndThePageOfButtons) {
+  MapRun run;
+  run.open();
+  const auto all = run.world.all();
+  const char* order[] = {"obj_menu_bg",        "obj_menu_frame",    "obj_menu_showlives", "obj_menu_backbtn",
+                         "obj_menu_coins",     "obj_menu_pagecount", "obj_menu_nextpage", "obj_menu_prevpage",
+                         "obj_menu_stars",     "obj_levelbtn_controller"};
+  ASSERT_GE(all.size(), std::size(order));
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(all[i]->kind_name(), order[i]) << i;
+  // The buttons row by row, five to a row.
+  const auto buttons = run.world.all<obj_menu_startlevelbtn>();
+  ASSERT_EQ(buttons.size(), 25u);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_EQ(buttons[size_t(i)]->lvl_id, i + 1);
+    EXPECT_DOUBLE_EQ(buttons[size_t(i)]->x(), 173 + (i % 5) * 135);
+    EXPECT_DOUBLE_EQ(buttons[size_t(i)]->y(), 165 + (i / 5) * 93);
+  }
+}
+
 TEST(LevelMap, ButtonsShowEachPlayersProgressAndTheStarGates) {
   struct Look {
     int lvl, status, frame;
@@ -340,6 +359,11 @@ TEST(LevelMap, StarAnimationPlaysOverTheImprovedLevel) {
   EXPECT_EQ(burst_steps, (std::vector<int>{10, 20, 30, 40}));
   EXPECT_EQ(star_steps, (std::vector<int>{10, 20, 30}));
   EXPECT_EQ(fireworks_sounds, 1);
+  bool fades = false;
+  for (const rt::AudioOp& op : run.screen->audio().ops())
+    fades = fades || (op.kind == rt::AudioOp::Kind::gain && run.screen->audio().sound_name(op.sound) == "fireworks" &&
+                      op.gain == 0 && op.fade_ms == 5000);
+  EXPECT_TRUE(fades) << "the fireworks fade out over five seconds";
   EXPECT_EQ(run.g.current_music.track, Snd::menu_music);
   const auto& events = run.world.recording_analytics().calls();
   ASSERT_EQ(events.size(), 1u);
