@@ -15,7 +15,9 @@ int64_t cell_key(int cx, int cy) { return (int64_t(cx) << 32) ^ int64_t(uint32_t
 constexpr int kFlatX0 = -8, kFlatY0 = -8, kFlatW = 48, kFlatH = 32;
 }  // namespace
 
-World::World() = default;
+World::World() {
+  recording_analytics_.frame_source = [this] { return frames_; };
+}
 World::~World() { drop_all(); }
 
 // --- Screens ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/analytics.h"
 #include "runtime/art.h"
 #include "runtime/audio.h"
 #include "runtime/entity.h"
@@ -59,6 +60,7 @@ class World {
   void set_screen_size(const std::string& name, int w_px, int h_px);
   // Goes there at the end of the current frame (at once before the first).
   void goto_screen(const std::string& name);
+  bool has_screen(const std::string& name) const { return screens_.count(name) > 0; }
   const std::string& screen() const { return screen_; }
   int screen_w_px() const;
   int screen_h_px() const;
@@ -166,6 +168,12 @@ class World {
   // With the density suffix. Once a manifest is loaded, an unknown name is an
   // error (std::logic_error); before, it is nullptr (logic tests draw nothing).
   const Art* art(const std::string& base_name) const;
+  // The analytics service: the world's own recording one until a back end
+  // installs another (none given puts the recording one back).
+  Analytics& analytics() { return *analytics_; }
+  void set_analytics(Analytics* a) { analytics_ = a ? a : &recording_analytics_; }
+  RecordingAnalytics& recording_analytics() { return recording_analytics_; }
+  const RecordingAnalytics& recording_analytics() const { return recording_analytics_; }
   Storage storage;
   Random random;
   Clock clock = system_clock_seconds;
@@ -249,6 +257,8 @@ class World {
   bool message_pressed_ = false;
   std::deque<MessageBox> messages_;
   bool quit_ = false;
+  RecordingAnalytics recording_analytics_;
+  Analytics* analytics_ = &recording_analytics_;
 };
 
 }  // namespace rt

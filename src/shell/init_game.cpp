@@ -15,7 +15,11 @@ const std::vector<std::string>& get_registrated_sprite_names() {
       "spr_gamestart_ember",  "spr_gamestart_glint", "spr_gamestart_z",
       "spr_gamestart_dragon", "spr_gamestart_hoard", "spr_logo",
       "spr_startgame",        "spr_quit_confirm",    "spr_quit_confirm_yes",
-      "spr_quit_confirm_no",
+      "spr_quit_confirm_no",  "spr_menu_bg1",        "spr_menu_beam",
+      "spr_menu_levelbtn",    "spr_menu_lvlstars",   "spr_menu_lock",
+      "spr_menu_lives",       "spr_menu_timer",      "spr_menu_coins",
+      "spr_menu_stars",       "spr_menu_pagecount",  "spr_menu_arrow",
+      "spr_menu_back",
   };
   return names;
 }

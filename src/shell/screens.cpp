@@ -1,14 +1,16 @@
 #include "shell/screens.h"
 
 #include "audio/sound_manager.h"
+#include "core/text_keys.h"
 #include "dragon/drake.h"
 #include "dragon/terrain.h"
 #include "hud/obj_stats.h"
 #include "level/level_room.h"
-#include "traps/trap.h"
+#include "menu/level_map.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
+#include "traps/trap.h"
 #include "widgets/clickarea.h"
 #include "widgets/highlight.h"
 
@@ -29,7 +31,17 @@ void enter_tutorial(rt::World& w) {
   w.create<obj_back_to_menu>(0, 0);
 }
 
-void enter_igshop(rt::World& w) { w.create<obj_back_to_menu>(0, 0); }
+// Until the shop is built, its screen says so and leads back to the map.
+void enter_igshop(rt::World& w) {
+  w.create<obj_bg_gamestart>(0, 0);
+  w.create<obj_back_to_menu>(0, 0);
+  const Globals& g = *static_cast<Globals*>(w.user);
+  const bool german = g.lg.language() == "de";
+  w.show_message({german ? "Der Laden \xC3\xB6"
+                           "ffnet bald."
+                         : "The shop opens soon.",
+                  g.text(txt::ok).empty() ? "OK" : g.text(txt::ok), [&w] { w.goto_screen(rm_menu); }});
+}
 
 }  // namespace
 
@@ -49,6 +61,7 @@ void register_kinds(rt::Kinds& k) {
   register_trap_kinds(k);
   register_hud_kinds(k);
   k.add<obj_back_to_menu>();
+  register_menu_kinds(k);
 }
 
 // Every screen but the entry screen first stops the managed sounds of the
@@ -71,8 +84,7 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
       world.goto_screen(rm_gamestart);
   });
   w.add_screen(rm_gamestart, with_sounds_stopped(enter_gamestart));
-  // The level map's content arrives with the map itself.
-  w.add_screen(rm_menu, with_sounds_stopped(nullptr));
+  w.add_screen(rm_menu, with_sounds_stopped(enter_menu));
   w.add_screen(rm_tutorial, with_sounds_stopped(enter_tutorial));
   w.add_screen(rm_igshop, with_sounds_stopped(enter_igshop));
   w.add_screen(rm_lvl, with_sounds_stopped(enter_lvl));

@@ -13,6 +13,7 @@
 #include "level/level_set.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
+#include "menu/level_map.h"
 #include "persistence/save_file.h"
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/sdl_art.h"
@@ -191,6 +192,29 @@ std::string dump_json(const rt::World& w, const Globals& g) {
   };
   levels("status_stars", g.status_stars);  // levels 1..MAXLEVEL
   levels("status_booster", g.status_booster);
+  key("analytics");
+  o << "[";
+  bool first_call = true;
+  for (const rt::AnalyticsCall& c : w.recording_analytics().calls()) {
+    o << (first_call ? "" : ",") << "{\"f\":" << c.frame << ",\"" << rt::analytics_call_name(c.kind)
+      << "\":" << json_string(c.text) << "}";
+    first_call = false;
+  }
+  o << "]";
+  if (const auto m = map_state(w)) {
+    key("map");
+    o << "{\"page_loaded\":" << m->page_loaded << ",\"page_text\":" << json_string(m->page_text)
+      << ",\"lives\":" << m->lives << ",\"lives_timer\":" << json_string(m->lives_timer) << ",\"coins\":" << m->coins
+      << ",\"stars\":" << m->stars << ",\"dialog_open\":" << (m->dialog_open ? "true" : "false")
+      << ",\"star_animation_step\":" << m->star_animation_step << ",\"buttons\":[";
+    for (size_t i = 0; i < m->buttons.size(); ++i) {
+      const MapButtonState& b = m->buttons[i];
+      o << (i ? "," : "") << "{\"lvl\":" << b.lvl << ",\"status\":" << b.status << ",\"frame\":" << b.frame
+        << ",\"lock\":" << (b.lock ? "true" : "false") << ",\"badge\":" << b.badge << ",\"release\":" << b.release
+        << ",\"animating\":" << (b.animating ? "true" : "false") << "}";
+    }
+    o << "]}";
+  }
   o << "}";
   return o.str();
 }
@@ -336,7 +360,8 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     for (const Shot& s : o.shots) draw = draw || s.frame == f;
     screen.frame(draw);
     print_audio_ops(screen.audio(), o.trace_audio, out);
-    if (!o.level.trace.empty() && world.screen() == rm_lvl) trace_level_frame(world, g, o.level.trace, out);
+    if (!o.level.trace.empty() && (world.screen() == rm_lvl || world.screen() == rm_menu))
+      trace_level_frame(world, g, o.level.trace, out);
     ++ran;
     if (f == 1) first_frame_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
     for (size_t i = 0; i < o.shots.size(); ++i) {

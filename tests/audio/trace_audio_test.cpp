@@ -35,12 +35,17 @@ TEST(TraceAudio, PlayButtonSoundsAndTheMusicRunsOn) {
   const test::ExeResult r = run_exe("sim --frames 10 --trace-audio --dump --taps " + taps);
   ASSERT_EQ(r.status, 0) << r.err;
   const auto lines = audio_lines(r.out);
-  ASSERT_EQ(lines.size(), 2u) << r.out;
+  ASSERT_EQ(lines.size(), 4u) << r.out;
   EXPECT_EQ(lines[1],
             "{\"f\":4,\"audio\":\"play\",\"sound\":\"start_button\",\"voice\":2,\"music\":false,\"loop\":0,"
             "\"gain\":1,\"pitch\":1}");
+  // The screen change does not cut the title music: the map's own music
+  // takes over with a fade.
+  EXPECT_EQ(lines[2], "{\"f\":4,\"audio\":\"gain\",\"sound\":\"title_music\",\"voice\":1,\"music\":true,\"gain\":0,"
+                      "\"fade_ms\":500}");
+  EXPECT_TRUE(test::has(lines[3], "\"audio\":\"play\",\"sound\":\"menu_music\"")) << lines[3];
   EXPECT_TRUE(test::has(r.out, "\"screen\":\"rm_menu\""));
-  EXPECT_TRUE(test::has(r.out, "\"current_music\":\"title_music\""));
+  EXPECT_TRUE(test::has(r.out, "\"current_music\":\"menu_music\",\"prev_music\":\"title_music\""));
 }
 
 }  // namespace
