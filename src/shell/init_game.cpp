@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "core/game_entity.h"
+#include "menu/lives.h"
 #include "persistence/save_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/texts.h"
@@ -47,6 +48,9 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   load_gamestate(w, g);
 
   g.lg = choose_text_table(w.display.language);
+  // Lives that came back while the game was closed count from the start.
+  lives_now(w, g);
+  update_push_notification(w, g);
   g.lg_store = store_name(w.display.platform);
 
   const DisplaySetup s = size_display(w.display);

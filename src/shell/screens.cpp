@@ -4,7 +4,10 @@
 #include "dragon/drake.h"
 #include "dragon/terrain.h"
 #include "hud/obj_stats.h"
+#include "hud/win_dialog.h"
 #include "level/level_room.h"
+#include "menu/menu_dialogs.h"
+#include "menu/shop_door.h"
 #include "traps/trap.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
@@ -29,6 +32,8 @@ void register_kinds(rt::Kinds& k) {
   register_highlight_kinds(k);
   register_trap_kinds(k);
   register_hud_kinds(k);
+  register_win_kinds(k);
+  register_dialog_kinds(k);
 }
 
 // Every screen but the entry screen first stops the managed sounds of the
@@ -43,6 +48,8 @@ static rt::World::ScreenEnter with_sounds_stopped(rt::World::ScreenEnter enter) 
 void install_game(rt::World& w, Globals& g, const GameData& data) {
   register_kinds(w.kinds());
   w.user = &g;
+  install_end_dialogs(w);
+  install_menu_links(w);
   w.add_screen(rm_entry, [&g, data](rt::World& world) {
     init_game(world, g, data);
     if (data.after_start)
@@ -53,6 +60,7 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
   w.add_screen(rm_gamestart, with_sounds_stopped(enter_gamestart));
   // The level map's content arrives with the map itself.
   w.add_screen(rm_menu, with_sounds_stopped(nullptr));
+  w.add_screen(rm_igshop, with_sounds_stopped(enter_igshop));
   w.add_screen(rm_lvl, with_sounds_stopped(enter_lvl));
   w.goto_screen(rm_entry);
 }
