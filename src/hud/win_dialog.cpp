@@ -19,10 +19,12 @@ namespace {
 constexpr int kLevelsPerPage = 25;
 // The panel: its centre from the play field's left edge (the middle of the
 // level beside the HUD column), and the places on it from its corner.
-constexpr double kCentreX = 400, kCentreY = 394;
+constexpr double kCentreX = 400, kCentreY = 424;
 constexpr double kTitleY = 62, kTextY = 128, kStarsY = 236;
 constexpr double kPlayAgainX = 36, kNextX = 294, kButtonsY = 318;
-constexpr double kDragonX = 418, kDragonY = -168;
+// The old dragon sits on the panel's top edge near its right corner, a
+// little smaller than beside the start dialog so that he fits above it.
+constexpr double kDragonX = 352, kDragonY = -180, kDragonScale = 0.78;
 
 const rt::Color kInk = rt::Color::rgb(0x4A2A14);
 const rt::Color kTitleInk = rt::Color::rgb(0x2A160C);
@@ -111,10 +113,13 @@ void obj_win::on_create() {
   var_playagainobj = add_part<obj_win_playagain>(kPlayAgainX, kButtonsY)->handle();
   var_startnextlvl = add_part<obj_win_next>(kNextX, kButtonsY)->handle();
   auto* body = add_part<obj_oldDragon_base>(kDragonX, kDragonY, depth::dialog_button + 4);
+  body->set_scale(kDragonScale, kDragonScale);
   var_olddragon_base = body->handle();
-  var_olddragon_head = add_part<obj_oldDragon_head2>(kDragonX + obj_oldDragon_base::kHeadDx,
-                                                     kDragonY + obj_oldDragon_base::kHeadDy, depth::dialog_button + 3)
-                           ->handle();
+  auto* head = add_part<obj_oldDragon_head2>(kDragonX + obj_oldDragon_base::kHeadDx * kDragonScale,
+                                             kDragonY + obj_oldDragon_base::kHeadDy * kDragonScale,
+                                             depth::dialog_button + 3);
+  head->set_scale(kDragonScale, kDragonScale);
+  var_olddragon_head = head->handle();
 
   var_stars = record_win(w, gl);
   for (int i = 1; i <= 3; ++i) {

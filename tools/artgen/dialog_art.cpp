@@ -488,6 +488,36 @@ void scaly_fill(cairo_t* cr, const Shape& s, double x0, double y0, double x1, do
   cairo_fill(cr);
 }
 
+// A round limb along a curve: an outline, the scales, a lit ridge.
+void tube(cairo_t* cr, std::initializer_list<Pt> pts, double w) {
+  const Pt* p = pts.begin();
+  auto path = [&](cairo_t* q) {
+    cairo_new_path(q);
+    cairo_move_to(q, p[0].x, p[0].y);
+    cairo_curve_to(q, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  path(cr);
+  set(cr, pal::ink);
+  cairo_set_line_width(cr, w + 6);
+  cairo_stroke(cr);
+  path(cr);
+  set(cr, kElderDk);
+  cairo_set_line_width(cr, w);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, -w * 0.12, -w * 0.12);
+  path(cr);
+  set(cr, kElder);
+  cairo_set_line_width(cr, w * 0.7);
+  cairo_stroke(cr);
+  path(cr);
+  set(cr, kElderHi, 0.6);
+  cairo_set_line_width(cr, w * 0.25);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 void draw_old_body(cairo_t* cr, int frame) {
   const double ph = std::sin(frame * 2 * M_PI / 16);
   const double breath = 1 + 0.018 * ph;
@@ -624,25 +654,25 @@ void draw_old_body(cairo_t* cr, int frame) {
   set(cr, pal::gold);
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
-  // The hand on it.
-  auto hand = ellipse_shape(50, 132, 17, 13);
+  auto hand = ellipse_shape(48, 128, 16, 13);
+  // The arm from the shoulder to the hand on the cane.
+  tube(cr, {{104, 118}, {90, 136}, {70, 140}, {54, 132}}, 22);
+  cairo_new_path(cr);
+  hand(cr);
   scaly_fill(cr, hand, 33, 119, 67, 145);
   cairo_new_path(cr);
   hand(cr);
   ink(cr, 2.6);
-  // The arm from the shoulder.
-  auto arm = [](cairo_t* q) { tapered(q, {110, 104}, {92, 120}, {70, 132}, {58, 134}, 26, 18); };
-  scaly_fill(cr, arm, 56, 100, 112, 140);
-  cairo_new_path(cr);
-  arm(cr);
-  ink(cr, 2.6);
+  for (double dx : {-8.0, 0.0, 8.0}) {
+    cairo_new_path(cr);
+    ellipse(cr, 44 + dx, 122, 3.2, 3.6);
+    set(cr, kBeard);
+    cairo_fill_preserve(cr);
+    ink(cr, 1.2);
+  }
 
   // The neck up to where the head sits (102, 61).
-  auto neck = [](cairo_t* q) { tapered(q, {116, 106}, {114, 88}, {108, 72}, {102, 58}, 40, 32); };
-  scaly_fill(cr, neck, 80, 50, 136, 110);
-  cairo_new_path(cr);
-  neck(cr);
-  ink(cr, 3);
+  tube(cr, {{122, 112}, {124, 92}, {112, 74}, {100, 62}}, 46);
 }
 
 // Head, facing left; origin (110, 118) at the neck.
