@@ -39,8 +39,8 @@ std::string life_clock_text(int seconds) {
 void update_push_notification(rt::World& w, Globals& g) {
   rt::Notifications* n = w.notifications;
   if (!n) return;
-  // Only the game's own reminder: the first pending one of its name.
-  if (const auto pending = n->find_pending(); pending && pending->id == kLivesReminderId) n->cancel(pending->id);
+  // At most one reminder: whatever of it is pending goes first.
+  if (n->find_pending()) n->cancel(kLivesReminderId);
   if (g.lives >= kMaxLives) return;
   rt::Notification reminder;
   reminder.id = kLivesReminderId;
