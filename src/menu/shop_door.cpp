@@ -43,15 +43,15 @@ void obj_igshop_door::on_draw(rt::Painter& p) {
   if (const rt::Art* heart = w.art("spr_lost_life")) {
     rt::ArtDraw d;
     d.xscale = d.yscale = 0.6;
-    p.draw_art(heart, 0, left + 380, kCountersY, d);
+    p.draw_art(heart, 0, left + 340, kCountersY, d);
   }
   const TextStyle style(p, font_large, rt::HAlign::left);
   const rt::Color ink = rt::Color::rgb(0x140A04);
   std::string lives = std::to_string(gl.lives);
   if (gl.lives < kMaxLives) lives += "  " + life_clock_text(seconds_to_next_life(w, gl));
-  draw_text_outline(p, left + 420, kCountersY, lives, 2, rt::kWhite, 1, ink, 0.8);
-  if (const rt::Art* coin = w.art("spr_lvlselect_coin")) p.draw_art(coin, 0, left + 600, kCountersY, rt::ArtDraw{});
-  draw_text_outline(p, left + 632, kCountersY, std::to_string(gl.status_coins), 2, rt::Color::rgb(0xFFD447), 1, ink,
+  draw_text_outline(p, left + 380, kCountersY, lives, 2, rt::kWhite, 1, ink, 0.8);
+  if (const rt::Art* coin = w.art("spr_lvlselect_coin")) p.draw_art(coin, 0, left + 668, kCountersY, rt::ArtDraw{});
+  draw_text_outline(p, left + 696, kCountersY, std::to_string(gl.status_coins), 2, rt::Color::rgb(0xFFD447), 1, ink,
                     0.8);
 }
 

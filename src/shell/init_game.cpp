@@ -16,7 +16,10 @@ const std::vector<std::string>& get_registrated_sprite_names() {
       "spr_gamestart_ember",  "spr_gamestart_glint", "spr_gamestart_z",
       "spr_gamestart_dragon", "spr_gamestart_hoard", "spr_logo",
       "spr_startgame",        "spr_quit_confirm",    "spr_quit_confirm_yes",
-      "spr_quit_confirm_no",
+      "spr_quit_confirm_no",  "spr_lvlselect",       "spr_startlvl",
+      "spr_buypremium",       "spr_lvlselect_cancel", "spr_notenoughstars",
+      "spr_win",              "spr_win_firework",    "spr_win_star_gold",
+      "spr_oldDragon_base",   "spr_oldDragon_head1", "spr_oldDragon_eyes1",
   };
   return names;
 }

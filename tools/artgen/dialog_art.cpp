@@ -456,12 +456,17 @@ void draw_firework(cairo_t* cr, int frame) {
     cairo_new_path(cr);
     cairo_move_to(cr, tx, ty);
     cairo_line_to(cr, hx, hy);
-    cairo_set_line_width(cr, 2.6);
+    cairo_set_line_width(cr, 3.4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     cairo_pattern_destroy(p);
+    // A glowing head on each spark.
     cairo_new_path(cr);
-    ellipse(cr, hx, hy, 3.2, 3.2);
+    ellipse(cr, hx, hy, 9, 9);
+    set_radial(cr, hx, hy, 0, 9, {{0, {1, 1, 1}, 0.55 * fade}, {1, {1, 1, 1}, 0}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    ellipse(cr, hx, hy, 4, 4);
     set(cr, {1, 1, 1}, fade);
     cairo_fill(cr);
     // Late twinkles along the way.
