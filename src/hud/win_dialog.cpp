@@ -20,7 +20,7 @@ constexpr int kLevelsPerPage = 25;
 // The panel: its centre from the play field's left edge (the middle of the
 // level beside the HUD column), and the places on it from its corner.
 constexpr double kCentreX = 400, kCentreY = 424;
-constexpr double kTitleY = 62, kTextY = 128, kStarsY = 236;
+constexpr double kTitleY = 62, kTextY = 128, kStarsY = 236, kTextW = 450;
 constexpr double kPlayAgainX = 36, kNextX = 294, kButtonsY = 318;
 // The old dragon sits on the panel's top edge near its right corner, a
 // little smaller than beside the start dialog so that he fits above it.
@@ -148,10 +148,10 @@ void obj_win::draw_content(rt::Painter& p, rt::Vec2 c) {
   const double cx = x();
   {
     const TextStyle style(p, font_huge);
-    draw_text_outline(p, cx, c.y + kTitleY, g().text(txt::you_won), 3, rt::Color::rgb(0xFFE27A), 1, kTitleInk, 0.9);
+    draw_fitted(p, cx, c.y + kTitleY, g().text(txt::you_won), kTextW, 3, rt::Color::rgb(0xFFE27A), kTitleInk, 0.9);
   }
   const TextStyle style(p, font_medium);
-  draw_text_outline(p, cx, c.y + kTextY, g().text(txt::you_saved_enough_dragons), 1, kInk, 1, rt::kWhite, 0.2);
+  draw_fitted(p, cx, c.y + kTextY, g().text(txt::you_saved_enough_dragons), kTextW, 1, kInk, rt::kWhite, 0.2);
 }
 
 void obj_win_playagain::on_create() {

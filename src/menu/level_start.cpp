@@ -125,11 +125,11 @@ void obj_lvlselect::draw_content(rt::Painter& p, rt::Vec2 c) {
   const double cx = x();
   {
     const TextStyle style(p, font_large);
-    draw_text_outline(p, cx, c.y + kHeadingY - (two_lines ? 6 : 0), gl.text(txt::level) + std::to_string(lvl), 2,
-                      rt::Color::rgb(0xFFE27A), 1, kDeepInk, 0.9);
+    draw_fitted(p, cx, c.y + kHeadingY - (two_lines ? 6 : 0), gl.text(txt::level) + std::to_string(lvl), 270, 2,
+                rt::Color::rgb(0xFFE27A), kDeepInk, 0.9);
   }
   const TextStyle style(p, font_medium);
-  draw_text_outline(p, cx, c.y + kTitleY - (two_lines ? 11 : 0), title, 1, kInk, 1, rt::kWhite, 0.2);
+  draw_fitted(p, cx, c.y + kTitleY - (two_lines ? 11 : 0), title, 500, 1, kInk, rt::kWhite, 0.2);
   draw_text_outline(p, cx, c.y + kToolsY, gl.text(txt::tools), 1, kInk, 1, rt::kWhite, 0.2);
 }
 

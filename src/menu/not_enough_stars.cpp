@@ -9,7 +9,7 @@ namespace cm {
 
 namespace {
 constexpr double kHeadingY = 48, kNeedY = 108, kCountY = 160, kUnlockY = 222;
-constexpr double kOkX = 130, kOkY = 286;
+constexpr double kOkX = 130, kOkY = 286, kTextW = 350;
 const rt::Color kInk = rt::Color::rgb(0x4A2A14);
 const rt::Color kDeepInk = rt::Color::rgb(0x2A160C);
 }  // namespace
@@ -42,13 +42,13 @@ void obj_notenoughstars::draw_content(rt::Painter& p, rt::Vec2 c) {
                       rt::Color::rgb(0xFFE27A), 1, kDeepInk, 0.9);
   }
   const TextStyle style(p, font_medium);
-  draw_text_outline(p, cx, c.y + kNeedY, gl.text(txt::you_still_need), 1, kInk, 1, rt::kWhite, 0.2);
+  draw_fitted(p, cx, c.y + kNeedY, gl.text(txt::you_still_need), kTextW, 1, kInk, rt::kWhite, 0.2);
   {
     const TextStyle big(p, font_large);
     draw_text_outline(p, cx, c.y + kCountY, missing_stars_text(gl, var_missing), 2, rt::Color::rgb(0xFFD447), 1,
                       kDeepInk, 0.8);
   }
-  draw_text_outline(p, cx, c.y + kUnlockY, gl.text(txt::to_unlock_this_level), 1, kInk, 1, rt::kWhite, 0.2);
+  draw_fitted(p, cx, c.y + kUnlockY, gl.text(txt::to_unlock_this_level), kTextW, 1, kInk, rt::kWhite, 0.2);
 }
 
 void obj_notenoughstars_close::on_create() {

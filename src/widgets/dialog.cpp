@@ -1,5 +1,9 @@
 #include "widgets/dialog.h"
 
+#include <algorithm>
+
+#include "widgets/text_outline.h"
+
 namespace cm {
 
 rt::Vec2 DialogPanel::corner() const {
@@ -36,6 +40,13 @@ void DialogPanel::on_back() {
 void DialogPanel::on_draw(rt::Painter& p) {
   draw_self(p);
   draw_content(p, corner());
+}
+
+void DialogPanel::draw_fitted(rt::Painter& p, double x, double y, const std::string& text, double max_w,
+                              double outline, rt::Color color, rt::Color outline_color, double outline_alpha) {
+  const double w = p.text_size(text, p.font).x;
+  const double scale = w > max_w && w > 0 ? max_w / w : 1;
+  draw_text_outline_transformed(p, x, y, text, outline, color, 1, outline_color, outline_alpha, scale, 0);
 }
 
 void DialogButton::close_dialog() const {

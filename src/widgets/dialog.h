@@ -60,6 +60,10 @@ class DialogPanel : public GameEntity {
 
   // Texts and pictures over the panel, from its corner.
   virtual void draw_content(rt::Painter&, rt::Vec2) {}
+  // Outlined text in the painter's font, made smaller where it would be
+  // wider than `max_w` (a long title, a longer language).
+  static void draw_fitted(rt::Painter& p, double x, double y, const std::string& text, double max_w, double outline,
+                          rt::Color color, rt::Color outline_color, double outline_alpha);
   // The dialog's own closing steps (music, sounds), before the parts go.
   virtual void on_closing() {}
 
