@@ -38,6 +38,7 @@ class StoredNotifications : public Notifications {
   static constexpr const char* kFile = "notify.txt";
   // The storage is read at every call: the world may set its folder late.
   explicit StoredNotifications(const Storage& storage) : storage_(storage) {}
+  StoredNotifications(Storage&&) = delete;  // it keeps a reference: no temporaries
   std::optional<Notification> find_pending() override;
   void cancel(const std::string& id) override;
   void schedule(const Notification& n) override;

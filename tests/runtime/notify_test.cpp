@@ -45,7 +45,8 @@ TEST(Notifications, PendingSurvivesARestartUntilCancelledOrShown) {
 }
 
 TEST(Notifications, WithoutAFolderNothingIsKept) {
-  RecordingNotifications none{Storage()};
+  const Storage no_folder;
+  RecordingNotifications none(no_folder);
   none.schedule({"lives", 1, "t", "x", ""});
   EXPECT_FALSE(none.find_pending().has_value());
 }
