@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libsndfile1-dev libasound2-dev
   libcairo2-dev libfreetype-dev
   libcli11-dev libinih-dev
+  libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-open-sans
   clang libclang-rt-14-dev

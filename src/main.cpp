@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
     o.dump = c.dump;
     o.timing = c.timing;
     o.trace_audio = c.trace_audio;
+    o.trace_platform = c.trace_platform;
+    o.advance_clock = c.advance_clock;
     o.assets_dir = assets_dir();
     if (o.assets_dir.empty()) return 1;
     o.lives = c.lives;

@@ -16,6 +16,7 @@ void start_lvl(rt::World& w, Globals& g) {
   if (!in_range || g.status_stars[size_t(lvl)] < 3) g.lives -= 1;
   if (g.lives == 5) g.status_gotlastlive = w.clock();
   save_gamestate(w, g);
+  if (auto& renew = level_links(w).lives_changed) renew(w, g);
 
   const LevelSettings& s = g.lvl_settings;
   int seconds = s.lvl_time;

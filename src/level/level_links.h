@@ -17,6 +17,9 @@ struct LevelLinks {
   // that lets the attempt go on (bought time, the tool set again) sets
   // `outcome` back to running.
   std::function<void(rt::World&, Globals&, Outcome)> open_end_dialog;
+  // The lives changed (one taken at the start, one given back by a win):
+  // the menu renews the lives reminder.
+  std::function<void(rt::World&, Globals&)> lives_changed;
 };
 
 inline LevelLinks& level_links(rt::World& w) { return w.context<LevelLinks>(); }

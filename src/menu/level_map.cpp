@@ -17,10 +17,7 @@ namespace cm {
 
 // --- Pages and gates -----------------------------------------------------------
 
-bool map_dialog_open(const rt::World& w) {
-  const rt::KindId group = w.kinds().find(kMapDialogGroup);
-  return group >= 0 && w.count(group) > 0;
-}
+bool map_dialog_open(const rt::World& w) { return w.count(w.kinds().id(kMapDialogGroup)) > 0; }
 
 int page_count(const Globals& g) { return std::max(1, (g.MAXLEVEL + kLevelsPerPage - 1) / kLevelsPerPage); }
 

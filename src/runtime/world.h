@@ -16,6 +16,7 @@
 #include "runtime/audio.h"
 #include "runtime/entity.h"
 #include "runtime/kinds.h"
+#include "runtime/notify.h"
 #include "runtime/painter.h"
 #include "runtime/platform.h"
 
@@ -161,6 +162,7 @@ class World {
   // Set by the back end before the first screen opens.
   Painter* painter = nullptr;
   Audio* audio = nullptr;  // voices; stepped once per frame by the back end
+  Notifications* notifications = nullptr;  // local notifications; pumped once per frame
   DisplayInfo display;
   // The desktop window takes the screen's pixel size (no-op elsewhere).
   std::function<void(int w_px, int h_px)> resize_window;

@@ -85,6 +85,10 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   sim->add_flag("--timing", o.timing, "print start-up and per-frame times as JSON");
   sim->add_option("--trace", trace, "kinds to trace each frame, comma-separated, or all")->delimiter(',');
   sim->add_flag("--trace-audio", o.trace_audio, "print one JSON line per sound voice operation");
+  sim->add_flag("--trace-platform", o.trace_platform, "print one JSON line per notification call");
+  sim->add_option("--advance-clock", o.advance_clock,
+                  "move the clock this many seconds forward, from start-up on (lives regenerate)")
+      ->check(CLI::Range(-1e9, 1e9));
   sim->add_option("--lives", o.lives, "set the lives after loading (then saved)")->check(CLI::Range(0, kCliMaxLives));
   sim->add_option("--coins", o.coins, "set the coin balance after loading (then saved)")
       ->check(CLI::Range(0, kCliMaxCoins));

@@ -40,7 +40,8 @@ struct CommandLine {
   bool frames_given = false;
   std::string taps_file;
   std::vector<CliShot> shots;
-  bool dump = false, timing = false, trace_audio = false;
+  bool dump = false, timing = false, trace_audio = false, trace_platform = false;
+  double advance_clock = 0;  // seconds added to the clock from start-up on
   std::vector<std::string> trace;  // kinds to trace, or {"all"}
   std::optional<int> lives, coins;
   std::vector<std::pair<int, int>> stars;  // level, stars

@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "core/game_entity.h"
+#include "menu/lives.h"
 #include "persistence/save_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/texts.h"
@@ -11,15 +12,42 @@ namespace cm {
 
 const std::vector<std::string>& get_registrated_sprite_names() {
   static const std::vector<std::string> names = {
-      "spr_bg_gamestart",     "spr_gamestart_flame", "spr_gamestart_glow",
-      "spr_gamestart_ember",  "spr_gamestart_glint", "spr_gamestart_z",
-      "spr_gamestart_dragon", "spr_gamestart_hoard", "spr_logo",
-      "spr_startgame",        "spr_quit_confirm",    "spr_quit_confirm_yes",
-      "spr_quit_confirm_no",  "spr_menu_bg1",        "spr_menu_beam",
-      "spr_menu_levelbtn",    "spr_menu_lvlstars",   "spr_menu_lock",
-      "spr_menu_lives",       "spr_menu_timer",      "spr_menu_coins",
-      "spr_menu_stars",       "spr_menu_pagecount",  "spr_menu_arrow",
+      "spr_bg_gamestart",
+      "spr_gamestart_flame",
+      "spr_gamestart_glow",
+      "spr_gamestart_ember",
+      "spr_gamestart_glint",
+      "spr_gamestart_z",
+      "spr_gamestart_dragon",
+      "spr_gamestart_hoard",
+      "spr_logo",
+      "spr_startgame",
+      "spr_quit_confirm",
+      "spr_quit_confirm_yes",
+      "spr_quit_confirm_no",
+      "spr_menu_bg1",
+      "spr_menu_beam",
+      "spr_menu_levelbtn",
+      "spr_menu_lvlstars",
+      "spr_menu_lock",
+      "spr_menu_lives",
+      "spr_menu_timer",
+      "spr_menu_coins",
+      "spr_menu_stars",
+      "spr_menu_pagecount",
+      "spr_menu_arrow",
       "spr_menu_back",
+      "spr_lvlselect",
+      "spr_startlvl",
+      "spr_buypremium",
+      "spr_lvlselect_cancel",
+      "spr_notenoughstars",
+      "spr_win",
+      "spr_win_firework",
+      "spr_win_star_gold",
+      "spr_oldDragon_base",
+      "spr_oldDragon_head1",
+      "spr_oldDragon_eyes1",
   };
   return names;
 }
@@ -51,6 +79,9 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   load_gamestate(w, g);
 
   g.lg = choose_text_table(w.display.language);
+  // Lives that came back while the game was closed count from the start.
+  lives_now(w, g);
+  update_push_notification(w, g);
   g.lg_store = store_name(w.display.platform);
 
   const DisplaySetup s = size_display(w.display);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/game_entity.h"
+#include "widgets/dialog.h"
 #include "widgets/dim_overlay.h"
-#include "widgets/push_button.h"
 
 namespace cm {
 
@@ -12,19 +12,17 @@ class obj_quit_black : public DimOverlay {
   static constexpr const char* kName = "obj_quit_black";
 };
 
-// The panel; it owns the overlay and both buttons and closes them with itself.
-class obj_quit_confirm : public GameEntity {
+// The panel with its two buttons; it closes at once, without a fade.
+class obj_quit_confirm : public DialogPanel {
  public:
   static constexpr const char* kName = "obj_quit_confirm";
   void on_create() override;
-  void on_destroy() override;
-  void on_back() override;
-  void on_draw(rt::Painter& p) override;
 
-  rt::Handle var_black, var_yes, var_no;
+ protected:
+  void draw_content(rt::Painter& p, rt::Vec2 corner) override;
 };
 
-class obj_quit_confirm_yes : public PushButton {
+class obj_quit_confirm_yes : public DialogButton {
  public:
   static constexpr const char* kName = "obj_quit_confirm_yes";
   void on_create() override;
@@ -33,12 +31,10 @@ class obj_quit_confirm_yes : public PushButton {
   void on_click() override;
 };
 
-class obj_quit_confirm_no : public PushButton {
+class obj_quit_confirm_no : public DialogButton {
  public:
   static constexpr const char* kName = "obj_quit_confirm_no";
   void on_create() override;
-
-  rt::Handle var_parent;
 
  protected:
   void on_click() override;

@@ -5,8 +5,11 @@
 #include "dragon/drake.h"
 #include "dragon/terrain.h"
 #include "hud/obj_stats.h"
+#include "hud/win_dialog.h"
 #include "level/level_room.h"
 #include "menu/level_map.h"
+#include "menu/menu_dialogs.h"
+#include "menu/shop_door.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
@@ -31,18 +34,6 @@ void enter_tutorial(rt::World& w) {
   w.create<obj_back_to_menu>(0, 0);
 }
 
-// Until the shop is built, its screen says so and leads back to the map.
-void enter_igshop(rt::World& w) {
-  w.create<obj_bg_gamestart>(0, 0);
-  w.create<obj_back_to_menu>(0, 0);
-  const Globals& g = *static_cast<Globals*>(w.user);
-  const bool german = g.lg.language() == "de";
-  w.show_message({german ? "Der Laden \xC3\xB6"
-                           "ffnet bald."
-                         : "The shop opens soon.",
-                  g.text(txt::ok).empty() ? "OK" : g.text(txt::ok), [&w] { w.goto_screen(rm_menu); }});
-}
-
 }  // namespace
 
 void register_kinds(rt::Kinds& k) {
@@ -62,6 +53,8 @@ void register_kinds(rt::Kinds& k) {
   register_hud_kinds(k);
   k.add<obj_back_to_menu>();
   register_menu_kinds(k);
+  register_win_kinds(k);
+  register_dialog_kinds(k);
 }
 
 // Every screen but the entry screen first stops the managed sounds of the
@@ -76,6 +69,8 @@ static rt::World::ScreenEnter with_sounds_stopped(rt::World::ScreenEnter enter) 
 void install_game(rt::World& w, Globals& g, const GameData& data) {
   register_kinds(w.kinds());
   w.user = &g;
+  install_end_dialogs(w);
+  install_menu_links(w);
   w.add_screen(rm_entry, [&g, data](rt::World& world) {
     init_game(world, g, data);
     if (data.after_start)

@@ -127,6 +127,24 @@ void print_audio_ops(rt::RecordingAudio& a, bool trace, std::ostream& out) {
   }
 }
 
+// One line per notification call.
+void print_platform_ops(rt::RecordingNotifications& n, bool trace, std::ostream& out) {
+  std::vector<rt::NotifyOp> ops = n.take_ops();
+  if (!trace) return;
+  std::ostringstream o;
+  o.precision(17);
+  for (const rt::NotifyOp& op : ops) {
+    o << "{\"f\":" << op.frame << ",\"platform\":\"notification\",\"call\":\"" << rt::notify_op_name(op.kind) << "\"";
+    using K = rt::NotifyOp::Kind;
+    if (op.kind == K::find) o << ",\"found\":" << (op.found ? "true" : "false");
+    if (op.kind != K::find || op.found) o << ",\"id\":" << json_string(op.n.id);
+    if (op.kind == K::schedule || op.kind == K::show || (op.kind == K::find && op.found))
+      o << ",\"at\":" << op.n.at << ",\"title\":" << json_string(op.n.title) << ",\"text\":" << json_string(op.n.text);
+    o << "}\n";
+  }
+  out << o.str();
+}
+
 }  // namespace
 
 std::string dump_json(const rt::World& w, const Globals& g) {
@@ -279,6 +297,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   world.display = o.display;
   world.storage = rt::Storage(storage);
   world.fixed_seed = o.seed;
+  if (o.advance_clock != 0) world.clock = [s = o.advance_clock] { return rt::system_clock_seconds() + s; };
   std::string error;
   if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
     err << "cindermoor sim: " << error << "\n";
@@ -331,6 +350,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     }
   world.settle();
   print_audio_ops(screen.audio(), o.trace_audio, out);
+  print_platform_ops(screen.notifications(), o.trace_platform, out);
   const auto t_started = clock::now();
 
   std::multimap<int, const Tap*> taps;
@@ -360,6 +380,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     for (const Shot& s : o.shots) draw = draw || s.frame == f;
     screen.frame(draw);
     print_audio_ops(screen.audio(), o.trace_audio, out);
+    print_platform_ops(screen.notifications(), o.trace_platform, out);
     if (!o.level.trace.empty() && (world.screen() == rm_lvl || world.screen() == rm_menu))
       trace_level_frame(world, g, o.level.trace, out);
     ++ran;

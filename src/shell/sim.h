@@ -44,6 +44,8 @@ struct SimOptions {
   bool dump = false;
   bool timing = false;
   bool trace_audio = false;  // one JSON line per voice operation, as it happens
+  bool trace_platform = false;  // one JSON line per notification call
+  double advance_clock = 0;     // seconds added to the clock, before start-up
   std::string assets_dir;    // art and fonts
   // Player progress set after loading and then saved, so that a run can
   // start from any state.

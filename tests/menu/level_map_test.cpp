@@ -303,9 +303,7 @@ TEST(LevelMap, CountersLeadTowardsTheShopEvenUnderADialog) {
     EXPECT_EQ(run.played("tap"), 1) << at.x;
     run.frame();
     EXPECT_EQ(run.world.screen(), rm_igshop) << at.x;
-    // No shop yet: its screen says so, and its button leads back to the map.
-    EXPECT_TRUE(run.world.message_showing()) << at.x;
-    run.back();  // closes the message as its button would
+    run.back();  // the shop's door leads back to the map
     run.frame();
     EXPECT_EQ(run.world.screen(), rm_menu);
   }

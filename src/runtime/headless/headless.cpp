@@ -16,12 +16,16 @@ struct HeadlessScreen::Impl {
   std::unique_ptr<SdlPainter> painter;
   NullPainter null;
   RecordingAudio audio;
+  std::unique_ptr<RecordingNotifications> notify;
 };
 
 HeadlessScreen::HeadlessScreen(World& w) : w_(w), impl_(std::make_unique<Impl>()) {
   sdl_media_init();
   impl_->audio.frame_source = [&w] { return w.frame_count(); };
   w.audio = &impl_->audio;
+  impl_->notify = std::make_unique<RecordingNotifications>(w.storage);
+  impl_->notify->frame_source = [&w] { return w.frame_count(); };
+  w.notifications = impl_->notify.get();
   // The renderer's own surface is a stub; everything goes into a target
   // texture that follows the screen's size.
   impl_->base = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -38,6 +42,7 @@ HeadlessScreen::HeadlessScreen(World& w) : w_(w), impl_(std::make_unique<Impl>()
 HeadlessScreen::~HeadlessScreen() {
   if (w_.painter == impl_->painter.get() || w_.painter == &impl_->null) w_.painter = nullptr;
   if (w_.audio == &impl_->audio) w_.audio = nullptr;
+  if (w_.notifications == impl_->notify.get()) w_.notifications = nullptr;
   impl_->painter.reset();
   if (impl_->target) SDL_DestroyTexture(impl_->target);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
@@ -45,6 +50,7 @@ HeadlessScreen::~HeadlessScreen() {
 }
 
 RecordingAudio& HeadlessScreen::audio() { return impl_->audio; }
+RecordingNotifications& HeadlessScreen::notifications() { return *impl_->notify; }
 
 Painter& HeadlessScreen::painter() {
   if (impl_->painter) return *impl_->painter;
@@ -65,6 +71,7 @@ void HeadlessScreen::frame(bool draw) {
   if (!ok_) {
     w_.frame(impl_->null);
     impl_->audio.tick();
+    impl_->notify->pump(w_.clock());
     return;
   }
   impl_->painter->enabled = draw;
@@ -78,6 +85,7 @@ void HeadlessScreen::frame(bool draw) {
   w_.frame(*impl_->painter);
   impl_->painter->enabled = true;
   impl_->audio.tick();
+  impl_->notify->pump(w_.clock());
 }
 
 static SDL_Surface* read_target(SDL_Renderer* r, SDL_Texture* t, int w, int h) {

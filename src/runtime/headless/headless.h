@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/headless/recording_audio.h"
+#include "runtime/headless/recording_notify.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -24,6 +25,8 @@ class HeadlessScreen {
   Painter& painter();
   // The world's audio: records every voice operation.
   RecordingAudio& audio();
+  // The world's notifications: kept in its storage, every call recorded.
+  RecordingNotifications& notifications();
   // One frame of the world; draws the picture only when asked.
   void frame(bool draw);
   // The last drawn picture as PNG.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/sdl/desktop_notify.h"
 #include "runtime/sdl/openal_audio.h"
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/sdl_painter.h"
@@ -90,6 +91,8 @@ int run_window(World& world, const std::string& title) {
     // Without a sound device this stays silent and the game runs on.
     OpenAlAudio audio;
     world.audio = &audio;
+    DesktopNotifications notifications(world.storage, title);
+    world.notifications = &notifications;
     bool sized_by_game = false;
     PixelSize wanted;
     bool frame_seen = false;
@@ -170,11 +173,13 @@ int run_window(World& world, const std::string& title) {
       SDL_RenderClear(r);
       world.frame(painter);
       audio.tick();
+      notifications.pump(world.clock());
       follow_screen();
       SDL_RenderPresent(r);
     }
     world.painter = nullptr;
     world.audio = nullptr;
+    world.notifications = nullptr;
     world.resize_window = nullptr;
   }
   SDL_DestroyRenderer(r);
