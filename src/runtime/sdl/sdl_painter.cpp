@@ -1,5 +1,7 @@
 #include "runtime/sdl/sdl_painter.h"
 
+#include "runtime/sdl/sdl_art.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -38,11 +40,23 @@ SdlPainter::SdlPainter(SDL_Renderer* r, const ArtLibrary& arts, double scale) : 
 }
 
 SdlPainter::~SdlPainter() {
-  for (auto* m : {&art_tex_, &flat_tex_})
-    for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+  for (auto& [k, t] : art_tex_) SDL_DestroyTexture(t.tex);
   for (auto* m : {&text_tex_, &outlined_tex_})
     for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+  for (auto& [id, l] : layers_) SDL_DestroyTexture(l.tex);
   for (auto& [id, f] : fonts_) TTF_CloseFont(f);
+}
+
+void SdlPainter::set_tuning(const Tuning& t) {
+  tuning_ = t;
+  for (auto& [k, tex] : art_tex_) SDL_DestroyTexture(tex.tex);
+  art_tex_.clear();
+  forget_layers();
+}
+
+void SdlPainter::forget_layers() {
+  for (auto& [id, l] : layers_) SDL_DestroyTexture(l.tex);
+  layers_.clear();
 }
 
 void SdlPainter::clear_text_cache() {
@@ -70,58 +84,96 @@ bool SdlPainter::load_font(FontId id, const std::string& file, double size_units
   return true;
 }
 
-SdlPainter::Tex* SdlPainter::art_texture(const Art* art, bool flat) {
+SdlPainter::Tex* SdlPainter::art_texture(const Art* art, int variant) {
   if (!art) return nullptr;
-  auto& cache = flat ? flat_tex_ : art_tex_;
-  if (auto it = cache.find(art); it != cache.end()) return it->second.tex ? &it->second : nullptr;
+  if (auto it = art_tex_.find({art, variant}); it != art_tex_.end()) return it->second.tex ? &it->second : nullptr;
   Tex t;
-  SDL_Surface* s = IMG_Load((arts_.dir() + "/" + art->name + ".png").c_str());
-  if (s) {
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (c && flat) {
-      // Keep the alpha, make every colour white: the tint then gives the flat colour.
-      SDL_LockSurface(c);
-      for (int y = 0; y < c->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(c->pixels) + y * c->pitch);
-        for (int x = 0; x < c->w; ++x) row[x] |= 0x00FFFFFFu;
-      }
-      SDL_UnlockSurface(c);
-    }
-    if (c) {
-      t.tex = SDL_CreateTextureFromSurface(r_, c);
-      t.w = c->w;
-      t.h = c->h;
-      SDL_FreeSurface(c);
-      if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    }
+  const std::string file = arts_.dir() + "/" + art->name + ".png";
+  SDL_Surface* c = static_cast<SDL_Surface*>(take_decoded_picture(file));
+  if (!c) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    c = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
   }
-  auto& slot = cache[art] = t;
+  if (c) {
+    SDL_LockSurface(c);
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(c->pixels) + y * c->pitch); };
+    // Keep the alpha, make every colour white: the tint then gives the flat colour.
+    if (variant & flat)
+      for (int y = 0; y < c->h; ++y)
+        for (int x = 0; x < c->w; ++x) row(y)[x] |= 0x00FFFFFFu;
+    if (variant & mirror_x)
+      for (int y = 0; y < c->h; ++y) std::reverse(row(y), row(y) + c->w);
+    if (variant & mirror_y)
+      for (int y = 0; y < c->h / 2; ++y) std::swap_ranges(row(y), row(y) + c->w, row(c->h - 1 - y));
+    bool solid = tuning_.screen_format != 0 && !(variant & flat);
+    for (int y = 0; solid && y < c->h; ++y)
+      for (int x = 0; solid && x < c->w; ++x) solid = (row(y)[x] >> 24) == 0xFF;
+    SDL_UnlockSurface(c);
+    // A picture without any transparency loses nothing in the screen's own
+    // format, and is then copied without converting each pixel.
+    if (solid && tuning_.screen_format != SDL_PIXELFORMAT_ARGB8888) {
+      if (SDL_Surface* n = SDL_ConvertSurfaceFormat(c, tuning_.screen_format, 0)) {
+        SDL_FreeSurface(c);
+        c = n;
+      }
+    }
+    t.tex = SDL_CreateTextureFromSurface(r_, c);
+    t.w = c->w;
+    t.h = c->h;
+    SDL_FreeSurface(c);
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+  }
+  auto& slot = art_tex_[{art, variant}] = t;
   return slot.tex ? &slot : nullptr;
 }
 
-bool SdlPainter::preload(const Art* art) { return art_texture(art, false) != nullptr; }
+bool SdlPainter::preload(const Art* art) { return art_texture(art, plain) != nullptr; }
+
+// Sampling follows the copy: without filtering where texture pixels land one
+// for one on whole screen pixels, filtered everywhere else.
+void SdlPainter::copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst) {
+  if (tuning_.nearest_at_unit_scale) {
+    float rx = 1, ry = 1;
+    SDL_RenderGetScale(r_, &rx, &ry);
+    const bool unit = rx == 1 && ry == 1 && dst.w == float(src.w) && dst.h == float(src.h) &&
+                      dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+    const SDL_ScaleMode want = unit ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (t.scale_mode != want) {
+      SDL_SetTextureScaleMode(t.tex, want);
+      t.scale_mode = want;
+    }
+  }
+  SDL_RenderCopyF(r_, t.tex, &src, &dst);
+}
 
 void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const ArtDraw& d) {
   if (!enabled || !art) return;
-  Tex* t = art_texture(art, d.flat);
-  if (!t || d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+  if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+  int flip = SDL_FLIP_NONE;
+  if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+  // A mirrored copy of the sheet turns a flipped draw into a plain copy.
+  const bool premirrored = tuning_.mirrored_sheets && d.angle == 0 && flip != SDL_FLIP_NONE;
+  int variant = d.flat ? flat : plain;
+  if (premirrored) variant |= ((flip & SDL_FLIP_HORIZONTAL) ? mirror_x : 0) | ((flip & SDL_FLIP_VERTICAL) ? mirror_y : 0);
+  Tex* t = art_texture(art, variant);
+  if (!t) return;
   const double dens = art_density(art);
   const int f = std::clamp(frame, 0, art->frames - 1);
-  const SDL_Rect src{int(f * art->w * dens), 0, int(art->w * dens), int(art->h * dens)};
+  SDL_Rect src{int(f * art->w * dens), 0, int(art->w * dens), int(art->h * dens)};
+  if (variant & mirror_x) src.x = t->w - src.x - src.w;
+  if (variant & mirror_y) src.y = t->h - src.y - src.h;
   const double sx = std::abs(d.xscale) * scale_, sy = std::abs(d.yscale) * scale_;
   const double ox = d.xscale < 0 ? art->w - art->ox : art->ox;
   const double oy = d.yscale < 0 ? art->h - art->oy : art->oy;
   const SDL_FRect dst{float(x * scale_ - ox * sx), float(y * scale_ - oy * sy), float(art->w * sx), float(art->h * sy)};
   const SDL_FPoint center{float(ox * sx), float(oy * sy)};
-  int flip = SDL_FLIP_NONE;
-  if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
-  if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
   SDL_SetTextureColorMod(t->tex, d.tint.r, d.tint.g, d.tint.b);
   SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
   SDL_SetTextureBlendMode(t->tex, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (d.angle == 0 && flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(r_, t->tex, &src, &dst);
+  if (d.angle == 0 && (flip == SDL_FLIP_NONE || premirrored))
+    copy(*t, src, dst);
   else
     SDL_RenderCopyExF(r_, t->tex, &src, &dst, -d.angle, &center, SDL_RendererFlip(flip));
 }
@@ -129,7 +181,7 @@ void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const A
 void SdlPainter::draw_art_stretched(const Art* art, int frame, double x, double y, double w, double h,
                                     const ArtDraw& d) {
   if (!enabled || !art) return;
-  Tex* t = art_texture(art, d.flat);
+  Tex* t = art_texture(art, d.flat ? flat : plain);
   if (!t || d.alpha <= 0) return;
   const double dens = art_density(art);
   const int f = std::clamp(frame, 0, art->frames - 1);
@@ -138,7 +190,45 @@ void SdlPainter::draw_art_stretched(const Art* art, int frame, double x, double 
   SDL_SetTextureColorMod(t->tex, d.tint.r, d.tint.g, d.tint.b);
   SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
   SDL_SetTextureBlendMode(t->tex, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(r_, t->tex, &src, &dst);
+  copy(*t, src, dst);
+}
+
+void SdlPainter::draw_static_layer(int layer, uint64_t key, const std::function<void(Painter&)>& paint) {
+  if (!enabled) return;
+  SDL_Texture* prev = SDL_GetRenderTarget(r_);
+  int w = 0, h = 0;
+  if (prev)
+    SDL_QueryTexture(prev, nullptr, nullptr, &w, &h);
+  else
+    SDL_RenderGetLogicalSize(r_, &w, &h);
+  if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(r_, &w, &h);
+  Layer& l = layers_[layer];
+  if (!l.tex || l.w != w || l.h != h) {
+    if (l.tex) SDL_DestroyTexture(l.tex);
+    const Uint32 format = tuning_.screen_format ? tuning_.screen_format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    l.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    l.w = w;
+    l.h = h;
+    l.valid = false;
+  }
+  if (!l.tex) {
+    // No target textures here: draw straight to the screen.
+    paint(*this);
+    return;
+  }
+  if (!l.valid || l.key != key) {
+    SDL_SetRenderTarget(r_, l.tex);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    paint(*this);
+    SDL_SetRenderTarget(r_, prev);
+    l.key = key;
+    l.valid = true;
+  }
+  SDL_SetTextureBlendMode(l.tex, SDL_BLENDMODE_NONE);
+  Tex whole{l.tex, w, h, SDL_ScaleModeLinear};
+  copy(whole, SDL_Rect{0, 0, w, h}, SDL_FRect{0, 0, float(w), float(h)});
 }
 
 void SdlPainter::fill_rect(const Rect& r, Color c, double alpha) {
@@ -191,7 +281,7 @@ SdlPainter::Tex* SdlPainter::text_block(FontId font, HAlign align, const std::st
   return slot.tex ? &slot : nullptr;
 }
 
-void SdlPainter::place(const Tex& t, double x, double y, const TextDraw& d, double pad_px) {
+void SdlPainter::place(Tex& t, double x, double y, const TextDraw& d, double pad_px) {
   const double sx = d.xscale, sy = d.yscale;
   double ax = pad_px, ay = pad_px;  // anchor inside the texture, in texture pixels
   const double inner_w = t.w - 2 * pad_px, inner_h = t.h - 2 * pad_px;
@@ -202,7 +292,7 @@ void SdlPainter::place(const Tex& t, double x, double y, const TextDraw& d, doub
   const SDL_FRect dst{float(x * scale_ - ax * std::abs(sx)), float(y * scale_ - ay * std::abs(sy)),
                       float(t.w * std::abs(sx)), float(t.h * std::abs(sy))};
   if (d.angle == 0 && sx > 0 && sy > 0) {
-    SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
+    copy(t, SDL_Rect{0, 0, t.w, t.h}, dst);
     return;
   }
   const SDL_FPoint c{float(ax * std::abs(sx)), float(ay * std::abs(sy))};

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <list>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -26,6 +26,26 @@ class SdlPainter : public Painter {
   // When false, drawing calls do nothing (text is still measured); the
   // headless runner draws only the frames it writes out.
   bool enabled = true;
+  bool drawing() const override { return enabled; }
+
+  // Tuning for the renderer in use; the defaults draw exactly as the
+  // headless back end's golden pixels expect.
+  struct Tuning {
+    // Pixel format of the screen: arts without transparency and static
+    // layers use textures of it, so the software renderer copies their rows
+    // without converting each pixel (0: ARGB8888 for everything).
+    Uint32 screen_format = 0;
+    // Mirrored arts come from a mirrored copy of their sheet: the software
+    // renderer's flip goes through a slow general path.
+    bool mirrored_sheets = false;
+    // A texture that lands pixel for pixel on the screen is sampled without
+    // filtering (OpenGL: no bilinear cost at scale 1).
+    bool nearest_at_unit_scale = false;
+  };
+  void set_tuning(const Tuning& t);
+  const Tuning& tuning() const { return tuning_; }
+  // Target textures lost by the renderer (a device reset): compose again.
+  void forget_layers();
 
   void draw_art(const Art* art, int frame, double x, double y, const ArtDraw& d) override;
   void draw_art_stretched(const Art* art, int frame, double x, double y, double w, double h, const ArtDraw& d) override;
@@ -36,6 +56,7 @@ class SdlPainter : public Painter {
   void draw_text_layered(double x, double y, const std::string& text, const TextDraw& d,
                          const std::vector<TextLayer>& layers) override;
   Vec2 text_size(const std::string& text, FontId font) override;
+  void draw_static_layer(int layer, uint64_t key, const std::function<void(Painter&)>& paint) override;
 
   bool preload(const Art* art) override;
   SDL_Renderer* renderer() const { return r_; }
@@ -44,10 +65,14 @@ class SdlPainter : public Painter {
   struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    SDL_ScaleMode scale_mode = SDL_ScaleModeLinear;
   };
-  Tex* art_texture(const Art* art, bool flat);
+  // Variants of an art's picture, as bits.
+  enum Variant : int { plain = 0, flat = 1, mirror_x = 2, mirror_y = 4 };
+  Tex* art_texture(const Art* art, int variant);
+  void copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst);
   Tex* text_block(FontId font, HAlign align, const std::string& text);
-  void place(const Tex& t, double x, double y, const TextDraw& d, double pad_px);
+  void place(Tex& t, double x, double y, const TextDraw& d, double pad_px);
   void trim_cache();
 
   SDL_Renderer* r_;
@@ -59,7 +84,23 @@ class SdlPainter : public Painter {
   std::map<FontId, TTF_Font*> fonts_;
   std::map<FontId, FontFile> font_files_;
   void clear_text_cache();
-  std::unordered_map<const Art*, Tex> art_tex_, flat_tex_;
+  struct ArtKey {
+    const Art* art;
+    int variant;
+    bool operator==(const ArtKey&) const = default;
+  };
+  struct ArtKeyHash {
+    size_t operator()(const ArtKey& k) const { return std::hash<const void*>()(k.art) ^ (size_t(k.variant) << 1); }
+  };
+  std::unordered_map<ArtKey, Tex, ArtKeyHash> art_tex_;
+  struct Layer {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    uint64_t key = 0;
+    bool valid = false;
+  };
+  std::map<int, Layer> layers_;
+  Tuning tuning_;
   std::unordered_map<std::string, Tex> text_tex_;      // white text blocks
   std::unordered_map<std::string, Tex> outlined_tex_;  // composed outlined and layered texts
 };
