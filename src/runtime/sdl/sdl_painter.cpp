@@ -44,19 +44,24 @@ SdlPainter::~SdlPainter() {
   for (auto* m : {&text_tex_, &outlined_tex_})
     for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
   for (auto& [id, l] : layers_) SDL_DestroyTexture(l.tex);
+  for (auto& [k, t] : baked_tex_) SDL_DestroyTexture(t.tex);
   for (auto& [id, f] : fonts_) TTF_CloseFont(f);
 }
 
 void SdlPainter::set_tuning(const Tuning& t) {
+  forget_layers();
   tuning_ = t;
   for (auto& [k, tex] : art_tex_) SDL_DestroyTexture(tex.tex);
   art_tex_.clear();
-  forget_layers();
 }
 
 void SdlPainter::forget_layers() {
   for (auto& [id, l] : layers_) SDL_DestroyTexture(l.tex);
   layers_.clear();
+  for (auto& [k, t] : baked_tex_) SDL_DestroyTexture(t.tex);
+  baked_tex_.clear();
+  baked_asks_.clear();
+  baked_bytes_ = 0;
 }
 
 void SdlPainter::clear_text_cache() {
@@ -106,7 +111,7 @@ SdlPainter::Tex* SdlPainter::art_texture(const Art* art, int variant) {
       for (int y = 0; y < c->h; ++y) std::reverse(row(y), row(y) + c->w);
     if (variant & mirror_y)
       for (int y = 0; y < c->h / 2; ++y) std::swap_ranges(row(y), row(y) + c->w, row(c->h - 1 - y));
-    bool solid = tuning_.screen_format != 0 && !(variant & flat);
+    bool solid = tuning_.screen_format != 0 && !(variant & (flat | see_through));
     for (int y = 0; solid && y < c->h; ++y)
       for (int x = 0; solid && x < c->w; ++x) solid = (row(y)[x] >> 24) == 0xFF;
     SDL_UnlockSurface(c);
@@ -121,6 +126,7 @@ SdlPainter::Tex* SdlPainter::art_texture(const Art* art, int variant) {
     t.tex = SDL_CreateTextureFromSurface(r_, c);
     t.w = c->w;
     t.h = c->h;
+    t.solid = solid;
     SDL_FreeSurface(c);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
   }
@@ -129,6 +135,13 @@ SdlPainter::Tex* SdlPainter::art_texture(const Art* art, int variant) {
 }
 
 bool SdlPainter::preload(const Art* art) { return art_texture(art, plain) != nullptr; }
+
+// A solid picture at full opacity covers what is under it whether it blends
+// or not, and the software renderer has no fast path for blending a picture
+// without an alpha channel.
+SDL_BlendMode SdlPainter::blend_mode(const Tex& t, const ArtDraw& d) {
+  return d.opaque || (t.solid && d.alpha >= 1) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
 
 // Sampling follows the copy: without filtering where texture pixels land one
 // for one on whole screen pixels, filtered everywhere else.
@@ -155,7 +168,7 @@ void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const A
   if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
   // A mirrored copy of the sheet turns a flipped draw into a plain copy.
   const bool premirrored = tuning_.mirrored_sheets && d.angle == 0 && flip != SDL_FLIP_NONE;
-  int variant = d.flat ? flat : plain;
+  int variant = (d.flat ? flat : plain) | (d.alpha < 1 ? see_through : 0);
   if (premirrored) variant |= ((flip & SDL_FLIP_HORIZONTAL) ? mirror_x : 0) | ((flip & SDL_FLIP_VERTICAL) ? mirror_y : 0);
   Tex* t = art_texture(art, variant);
   if (!t) return;
@@ -171,17 +184,69 @@ void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const A
   const SDL_FPoint center{float(ox * sx), float(oy * sy)};
   SDL_SetTextureColorMod(t->tex, d.tint.r, d.tint.g, d.tint.b);
   SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
-  SDL_SetTextureBlendMode(t->tex, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (d.angle == 0 && (flip == SDL_FLIP_NONE || premirrored))
+  SDL_SetTextureBlendMode(t->tex, blend_mode(*t, d));
+  const bool plain_copy = d.angle == 0 && (flip == SDL_FLIP_NONE || premirrored);
+  // The software renderer sizes a copy by truncating its width and height.
+  const int iw = int(dst.w), ih = int(dst.h);
+  const Uint8 a = to_byte(d.alpha);
+  // Only copies that are stretched: tinting alone costs less than the memory
+  // of a picture per opacity of something that fades.
+  if (plain_copy && tuning_.baked_copies && (iw != src.w || ih != src.h) && iw > 0 && ih > 0 && !d.opaque) {
+    const uint32_t tint = uint32_t(a) << 24 | uint32_t(d.tint.r) << 16 | uint32_t(d.tint.g) << 8 | d.tint.b;
+    if (Tex* baked = baked_copy(BakedKey{art, variant, f, iw, ih, tint}, *t, src)) {
+      copy(*baked, SDL_Rect{0, 0, iw, ih}, SDL_FRect{dst.x, dst.y, float(iw), float(ih)});
+      return;
+    }
+  }
+  if (plain_copy)
     copy(*t, src, dst);
   else
     SDL_RenderCopyExF(r_, t->tex, &src, &dst, -d.angle, &center, SDL_RendererFlip(flip));
 }
 
+// The frame stretched to its size and tinted once, the way the renderer
+// does it before it blends; made only for what is asked for on more than
+// one frame, so that a size or an opacity that changes all the time (a
+// rising ember) does not make a picture per frame.
+SdlPainter::Tex* SdlPainter::baked_copy(const BakedKey& key, Tex& sheet, const SDL_Rect& src) {
+  if (auto it = baked_tex_.find(key); it != baked_tex_.end()) return it->second.tex ? &it->second : nullptr;
+  if (baked_asks_.size() >= 4096) baked_asks_.clear();
+  if (++baked_asks_[key] < 3) return nullptr;
+  baked_asks_.erase(key);
+  // At most a few megabytes of them; a runaway set is simply made again.
+  if (baked_bytes_ + size_t(key.w) * size_t(key.h) * 4 > (4u << 20)) {
+    for (auto& [k, t] : baked_tex_) SDL_DestroyTexture(t.tex);
+    baked_tex_.clear();
+    baked_bytes_ = 0;
+  }
+  baked_bytes_ += size_t(key.w) * size_t(key.h) * 4;
+  Tex out;
+  out.w = key.w;
+  out.h = key.h;
+  out.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+  if (out.tex) {
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, out.tex);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_SetTextureBlendMode(sheet.tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(sheet.tex, Uint8(key.tint >> 16), Uint8(key.tint >> 8), Uint8(key.tint));
+    SDL_SetTextureAlphaMod(sheet.tex, Uint8(key.tint >> 24));
+    const SDL_Rect dst{0, 0, key.w, key.h};
+    SDL_RenderCopy(r_, sheet.tex, &src, &dst);
+    SDL_SetTextureBlendMode(sheet.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r_, prev);
+    SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+  }
+  auto& slot = baked_tex_[key] = out;
+  return slot.tex ? &slot : nullptr;
+}
+
 void SdlPainter::draw_art_stretched(const Art* art, int frame, double x, double y, double w, double h,
                                     const ArtDraw& d) {
   if (!enabled || !art) return;
-  Tex* t = art_texture(art, d.flat ? flat : plain);
+  Tex* t = art_texture(art, (d.flat ? flat : plain) | (d.alpha < 1 ? see_through : 0));
   if (!t || d.alpha <= 0) return;
   const double dens = art_density(art);
   const int f = std::clamp(frame, 0, art->frames - 1);
@@ -189,7 +254,7 @@ void SdlPainter::draw_art_stretched(const Art* art, int frame, double x, double 
   const SDL_FRect dst{float(x * scale_), float(y * scale_), float(w * scale_), float(h * scale_)};
   SDL_SetTextureColorMod(t->tex, d.tint.r, d.tint.g, d.tint.b);
   SDL_SetTextureAlphaMod(t->tex, to_byte(d.alpha));
-  SDL_SetTextureBlendMode(t->tex, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t->tex, blend_mode(*t, d));
   copy(*t, src, dst);
 }
 

@@ -41,6 +41,11 @@ class SdlPainter : public Painter {
     // A texture that lands pixel for pixel on the screen is sampled without
     // filtering (OpenGL: no bilinear cost at scale 1).
     bool nearest_at_unit_scale = false;
+    // An art drawn again and again at another size (the dragons' shadows)
+    // keeps a copy stretched and tinted so: the software renderer otherwise
+    // stretches into a fresh picture on every copy, and blends tinted
+    // pictures on a slow path.
+    bool baked_copies = false;
   };
   void set_tuning(const Tuning& t);
   const Tuning& tuning() const { return tuning_; }
@@ -66,9 +71,13 @@ class SdlPainter : public Painter {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     SDL_ScaleMode scale_mode = SDL_ScaleModeLinear;
+    bool solid = false;  // no transparency: kept in the screen's format
   };
+  static SDL_BlendMode blend_mode(const Tex& t, const ArtDraw& d);
   // Variants of an art's picture, as bits.
-  enum Variant : int { plain = 0, flat = 1, mirror_x = 2, mirror_y = 4 };
+  // see_through keeps the alpha channel of a solid picture: the software
+  // renderer blends a picture without one only on a slow path.
+  enum Variant : int { plain = 0, flat = 1, mirror_x = 2, mirror_y = 4, see_through = 8 };
   Tex* art_texture(const Art* art, int variant);
   void copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst);
   Tex* text_block(FontId font, HAlign align, const std::string& text);
@@ -100,6 +109,23 @@ class SdlPainter : public Painter {
     bool valid = false;
   };
   std::map<int, Layer> layers_;
+  struct BakedKey {
+    const Art* art;
+    int variant, frame, w, h;
+    uint32_t tint;  // colour and opacity, 0xAARRGGBB
+    bool operator==(const BakedKey&) const = default;
+  };
+  struct BakedKeyHash {
+    size_t operator()(const BakedKey& k) const {
+      size_t h = std::hash<const void*>()(k.art);
+      for (int v : {k.variant, k.frame, k.w, k.h, int(k.tint)}) h = h * 1000003u ^ size_t(unsigned(v));
+      return h;
+    }
+  };
+  std::unordered_map<BakedKey, Tex, BakedKeyHash> baked_tex_;
+  std::unordered_map<BakedKey, int, BakedKeyHash> baked_asks_;  // asked for, not yet made
+  size_t baked_bytes_ = 0;
+  Tex* baked_copy(const BakedKey& key, Tex& sheet, const SDL_Rect& src);
   Tuning tuning_;
   std::unordered_map<std::string, Tex> text_tex_;      // white text blocks
   std::unordered_map<std::string, Tex> outlined_tex_;  // composed outlined and layered texts

@@ -203,6 +203,7 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
       if (std::string(info.name) == "software") {
         t.screen_format = SDL_GetWindowPixelFormat(win);
         t.mirrored_sheets = true;
+        t.baked_copies = true;
       } else {
         t.nearest_at_unit_scale = true;
       }
