@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -45,20 +46,22 @@ SdlPainter::~SdlPainter() {
     for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
   for (auto& [id, l] : layers_) SDL_DestroyTexture(l.tex);
   for (auto& [k, t] : baked_tex_) SDL_DestroyTexture(t.tex);
+  for (SDL_Texture* t : graveyard_) SDL_DestroyTexture(t);
   for (auto& [id, f] : fonts_) TTF_CloseFont(f);
 }
 
 void SdlPainter::set_tuning(const Tuning& t) {
   forget_layers();
   tuning_ = t;
-  for (auto& [k, tex] : art_tex_) SDL_DestroyTexture(tex.tex);
+  for (auto& [k, tex] : art_tex_) retire(tex.tex);
   art_tex_.clear();
+  full_next_ = true;
 }
 
 void SdlPainter::forget_layers() {
-  for (auto& [id, l] : layers_) SDL_DestroyTexture(l.tex);
+  for (auto& [id, l] : layers_) retire(l.tex);
   layers_.clear();
-  for (auto& [k, t] : baked_tex_) SDL_DestroyTexture(t.tex);
+  for (auto& [k, t] : baked_tex_) retire(t.tex);
   baked_tex_.clear();
   baked_asks_.clear();
   baked_bytes_ = 0;
@@ -66,7 +69,7 @@ void SdlPainter::forget_layers() {
 
 void SdlPainter::clear_text_cache() {
   for (auto* m : {&text_tex_, &outlined_tex_}) {
-    for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : *m) retire(t.tex);
     m->clear();
   }
 }
@@ -157,7 +160,7 @@ void SdlPainter::copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst) {
       t.scale_mode = want;
     }
   }
-  SDL_RenderCopyF(r_, t.tex, &src, &dst);
+  emit_copy(t, src, dst);
 }
 
 void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const ArtDraw& d) {
@@ -201,7 +204,7 @@ void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const A
   if (plain_copy)
     copy(*t, src, dst);
   else
-    SDL_RenderCopyExF(r_, t->tex, &src, &dst, -d.angle, &center, SDL_RendererFlip(flip));
+    emit_copy(*t, src, dst, -d.angle, &center, flip);
 }
 
 // The frame stretched to its size and tinted once, the way the renderer
@@ -215,7 +218,7 @@ SdlPainter::Tex* SdlPainter::baked_copy(const BakedKey& key, Tex& sheet, const S
   baked_asks_.erase(key);
   // At most a few megabytes of them; a runaway set is simply made again.
   if (baked_bytes_ + size_t(key.w) * size_t(key.h) * 4 > (4u << 20)) {
-    for (auto& [k, t] : baked_tex_) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : baked_tex_) retire(t.tex);
     baked_tex_.clear();
     baked_bytes_ = 0;
   }
@@ -269,7 +272,7 @@ void SdlPainter::draw_static_layer(int layer, uint64_t key, const std::function<
   if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(r_, &w, &h);
   Layer& l = layers_[layer];
   if (!l.tex || l.w != w || l.h != h) {
-    if (l.tex) SDL_DestroyTexture(l.tex);
+    if (l.tex) retire(l.tex);
     const Uint32 format = tuning_.screen_format ? tuning_.screen_format : Uint32(SDL_PIXELFORMAT_ARGB8888);
     l.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     l.w = w;
@@ -290,19 +293,233 @@ void SdlPainter::draw_static_layer(int layer, uint64_t key, const std::function<
     SDL_SetRenderTarget(r_, prev);
     l.key = key;
     l.valid = true;
+    l.id = ++next_id_;
   }
   SDL_SetTextureBlendMode(l.tex, SDL_BLENDMODE_NONE);
-  Tex whole{l.tex, w, h, SDL_ScaleModeLinear};
+  Tex whole{l.tex, w, h, SDL_ScaleModeLinear, false, l.id};
   copy(whole, SDL_Rect{0, 0, w, h}, SDL_FRect{0, 0, float(w), float(h)});
+}
+
+// --- Onto the screen: at once, or kept and compared -----------------------
+
+bool SdlPainter::recording() const { return frame_open_ && SDL_GetRenderTarget(r_) == nullptr; }
+
+void SdlPainter::retire(SDL_Texture* t) {
+  if (!t) return;
+  if (frame_open_)
+    graveyard_.push_back(t);
+  else
+    SDL_DestroyTexture(t);
+}
+
+void SdlPainter::emit_copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint* center,
+                           int flip) {
+  const bool plain = angle == 0 && flip == SDL_FLIP_NONE;
+  if (!recording()) {
+    if (plain)
+      SDL_RenderCopyF(r_, t.tex, &src, &dst);
+    else
+      SDL_RenderCopyExF(r_, t.tex, &src, &dst, angle, center, SDL_RendererFlip(flip));
+    return;
+  }
+  if (!t.id) t.id = ++next_id_;
+  Op op;
+  op.kind = plain ? Op::copy : Op::copy_ex;
+  op.tex = t.tex;
+  op.tex_id = t.id;
+  op.src = src;
+  op.dst = dst;
+  SDL_GetTextureColorMod(t.tex, &op.mod.r, &op.mod.g, &op.mod.b);
+  SDL_GetTextureAlphaMod(t.tex, &op.mod.a);
+  SDL_GetTextureBlendMode(t.tex, &op.blend);
+  SDL_GetTextureScaleMode(t.tex, &op.scale);
+  op.angle = angle;
+  if (center) op.center = *center;
+  op.flip = flip;
+  double x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  if (!plain && angle != 0) {
+    // The turned rectangle's corners, about the centre SDL turns it by.
+    const double cx = dst.x + op.center.x, cy = dst.y + op.center.y;
+    const double c = std::cos(angle * M_PI / 180), s = std::sin(angle * M_PI / 180);
+    x0 = y0 = 1e30;
+    x1 = y1 = -1e30;
+    for (const auto& [px, py] : {std::pair{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x, dst.y + dst.h},
+                                 {dst.x + dst.w, dst.y + dst.h}}) {
+      const double rx = cx + (px - cx) * c - (py - cy) * s, ry = cy + (px - cx) * s + (py - cy) * c;
+      x0 = std::min(x0, rx), x1 = std::max(x1, rx), y0 = std::min(y0, ry), y1 = std::max(y1, ry);
+    }
+  }
+  // A pixel or two more: filtering reaches past the rectangle's edge.
+  op.bounds = SDL_Rect{int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1 - x0)) + 5,
+                       int(std::ceil(y1 - y0)) + 5};
+  record(op);
+}
+
+void SdlPainter::emit_fill(const SDL_FRect& f, SDL_Color c, SDL_BlendMode blend) {
+  if (!recording()) {
+    SDL_SetRenderDrawBlendMode(r_, blend);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r_, &f);
+    return;
+  }
+  Op op;
+  op.kind = Op::fill;
+  op.dst = f;
+  op.mod = c;
+  op.blend = blend;
+  op.bounds = SDL_Rect{int(std::floor(f.x)) - 1, int(std::floor(f.y)) - 1, int(std::ceil(f.w)) + 3,
+                       int(std::ceil(f.h)) + 3};
+  record(op);
+}
+
+void SdlPainter::record(Op op) {
+  uint64_t h = 1469598103934665603ull;
+  auto add = [&](const auto& v) {
+    unsigned char b[sizeof(v)];
+    std::memcpy(b, &v, sizeof(v));
+    for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+  };
+  add(op.kind), add(op.tex_id), add(op.src), add(op.dst), add(op.mod), add(op.blend), add(op.scale), add(op.angle),
+      add(op.center), add(op.flip);
+  op.hash = h;
+  ops_.push_back(op);
+}
+
+void SdlPainter::replay(const Op& op) {
+  if (op.kind == Op::fill) {
+    SDL_SetRenderDrawBlendMode(r_, op.blend);
+    SDL_SetRenderDrawColor(r_, op.mod.r, op.mod.g, op.mod.b, op.mod.a);
+    SDL_RenderFillRectF(r_, &op.dst);
+    return;
+  }
+  SDL_SetTextureColorMod(op.tex, op.mod.r, op.mod.g, op.mod.b);
+  SDL_SetTextureAlphaMod(op.tex, op.mod.a);
+  SDL_SetTextureBlendMode(op.tex, op.blend);
+  SDL_SetTextureScaleMode(op.tex, op.scale);
+  if (op.kind == Op::copy)
+    SDL_RenderCopyF(r_, op.tex, &op.src, &op.dst);
+  else
+    SDL_RenderCopyExF(r_, op.tex, &op.src, &op.dst, op.angle, &op.center, SDL_RendererFlip(op.flip));
+}
+
+void SdlPainter::begin_frame() {
+  frame_open_ = tuning_.retained;
+  ops_.clear();
+  if (!frame_open_) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+}
+
+namespace {
+
+long area(const SDL_Rect& r) { return long(r.w) * long(r.h); }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// Few rectangles covering `rects`: any two that overlap, or whose union
+// wastes little, become one.
+std::vector<SDL_Rect> merged(std::vector<SDL_Rect> rects) {
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < rects.size() && !again; ++i)
+      for (size_t j = i + 1; j < rects.size() && !again; ++j) {
+        const SDL_Rect u = unite(rects[i], rects[j]);
+        if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= (area(rects[i]) + area(rects[j])) * 3 / 2 ||
+            rects.size() > 24) {
+          rects[i] = u;
+          rects.erase(rects.begin() + long(j));
+          again = true;
+        }
+      }
+  }
+  return rects;
+}
+
+}  // namespace
+
+bool SdlPainter::finish_frame(std::vector<SDL_Rect>& changed) {
+  changed.clear();
+  if (!frame_open_) return true;
+  frame_open_ = false;
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(r_, &w, &h);
+  if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(r_, &w, &h);
+  const SDL_Rect screen{0, 0, w, h};
+
+  bool full = full_next_ || prev_ops_.empty();
+  std::vector<SDL_Rect> dirty;
+  if (!full) {
+    // Match the frame's drawing against the last one's in order; what either
+    // has alone is where the picture changes.
+    std::unordered_map<uint64_t, std::vector<size_t>> at;
+    for (size_t i = prev_ops_.size(); i-- > 0;) at[prev_ops_[i].hash].push_back(i);
+    size_t next = 0;  // the first of the last frame's not yet passed
+    auto mark = [&](const Op& op) {
+      SDL_Rect r;
+      if (SDL_IntersectRect(&op.bounds, &screen, &r)) dirty.push_back(r);
+    };
+    for (const Op& op : ops_) {
+      auto it = at.find(op.hash);
+      size_t found = SIZE_MAX;
+      if (it != at.end()) {
+        auto& list = it->second;  // descending: the earliest at the back
+        while (!list.empty() && list.back() < next) list.pop_back();
+        // A match far ahead would pass over much drawing: count it as new.
+        if (!list.empty() && list.back() - next < 64) {
+          found = list.back();
+          list.pop_back();
+        }
+      }
+      if (found == SIZE_MAX) {
+        mark(op);
+        continue;
+      }
+      for (size_t k = next; k < found; ++k) mark(prev_ops_[k]);
+      next = found + 1;
+    }
+    for (size_t k = next; k < prev_ops_.size(); ++k) mark(prev_ops_[k]);
+    dirty = merged(std::move(dirty));
+    long total = 0;
+    for (const SDL_Rect& r : dirty) total += area(r);
+    full = total * 2 > area(screen);
+  }
+
+  if (full) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    for (const Op& op : ops_) replay(op);
+  } else {
+    for (const SDL_Rect& r : dirty) {
+      SDL_RenderSetClipRect(r_, &r);
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderFillRect(r_, &r);
+      for (const Op& op : ops_)
+        if (SDL_HasIntersection(&op.bounds, &r)) replay(op);
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+    changed = dirty;
+  }
+  prev_ops_.swap(ops_);
+  ops_.clear();
+  for (SDL_Texture* t : graveyard_) SDL_DestroyTexture(t);
+  graveyard_.clear();
+  full_next_ = false;
+  return full;
 }
 
 void SdlPainter::fill_rect(const Rect& r, Color c, double alpha) {
   if (!enabled || alpha <= 0) return;
-  SDL_SetRenderDrawBlendMode(r_, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, to_byte(alpha));
   const SDL_FRect f{float(r.x0 * scale_), float(r.y0 * scale_), float((r.x1 - r.x0) * scale_),
                     float((r.y1 - r.y0) * scale_)};
-  SDL_RenderFillRectF(r_, &f);
+  emit_fill(f, SDL_Color{c.r, c.g, c.b, to_byte(alpha)}, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 SdlPainter::Tex* SdlPainter::text_block(FontId font, HAlign align, const std::string& text) {
@@ -364,7 +581,7 @@ void SdlPainter::place(Tex& t, double x, double y, const TextDraw& d, double pad
   int flip = SDL_FLIP_NONE;
   if (sx < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (sy < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, -d.angle, &c, SDL_RendererFlip(flip));
+  emit_copy(t, SDL_Rect{0, 0, t.w, t.h}, dst, -d.angle, &c, flip);
 }
 
 void SdlPainter::draw_text(double x, double y, const std::string& text, const TextDraw& d) {
@@ -528,7 +745,7 @@ void SdlPainter::trim_cache() {
   constexpr size_t kMax = 1024;
   for (auto* m : {&text_tex_, &outlined_tex_}) {
     if (m->size() < kMax) continue;
-    for (auto& [k, t] : *m) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : *m) retire(t.tex);
     m->clear();
   }
 }

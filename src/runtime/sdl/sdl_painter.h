@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/painter.h"
 
@@ -46,11 +47,25 @@ class SdlPainter : public Painter {
     // stretches into a fresh picture on every copy, and blends tinted
     // pictures on a slow path.
     bool baked_copies = false;
+    // Drawing of a frame is kept and compared with the frame before; only
+    // where they differ is drawn again and shown (begin_frame and
+    // finish_frame; the software renderer on a window's own surface, which
+    // keeps its picture between frames).
+    bool retained = false;
   };
   void set_tuning(const Tuning& t);
   const Tuning& tuning() const { return tuning_; }
   // Target textures lost by the renderer (a device reset): compose again.
   void forget_layers();
+
+  // With Tuning::retained: a frame's drawing goes between these. Returns
+  // true when the whole screen was drawn (present it all); otherwise
+  // `changed` holds the rectangles drawn again, in the renderer's logical
+  // pixels (none: the picture stands as it was).
+  void begin_frame();
+  bool finish_frame(std::vector<SDL_Rect>& changed);
+  // The next frame draws everything (the window was exposed or resized).
+  void redraw_all() { full_next_ = true; }
 
   void draw_art(const Art* art, int frame, double x, double y, const ArtDraw& d) override;
   void draw_art_stretched(const Art* art, int frame, double x, double y, double w, double h, const ArtDraw& d) override;
@@ -72,6 +87,7 @@ class SdlPainter : public Painter {
     int w = 0, h = 0;
     SDL_ScaleMode scale_mode = SDL_ScaleModeLinear;
     bool solid = false;  // no transparency: kept in the screen's format
+    uint64_t id = 0;     // this picture, for comparing frames (0: not yet asked)
   };
   static SDL_BlendMode blend_mode(const Tex& t, const ArtDraw& d);
   // Variants of an art's picture, as bits.
@@ -80,6 +96,12 @@ class SdlPainter : public Painter {
   enum Variant : int { plain = 0, flat = 1, mirror_x = 2, mirror_y = 4, see_through = 8 };
   Tex* art_texture(const Art* art, int variant);
   void copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst);
+  // Every copy and fill onto the screen goes through these two.
+  void emit_copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst, double angle = 0, const SDL_FPoint* center = nullptr,
+                 int flip = SDL_FLIP_NONE);
+  void emit_fill(const SDL_FRect& f, SDL_Color c, SDL_BlendMode blend);
+  // Destroys a texture now, or after the frame when a kept copy uses it.
+  void retire(SDL_Texture* t);
   Tex* text_block(FontId font, HAlign align, const std::string& text);
   void place(Tex& t, double x, double y, const TextDraw& d, double pad_px);
   void trim_cache();
@@ -107,8 +129,33 @@ class SdlPainter : public Painter {
     int w = 0, h = 0;
     uint64_t key = 0;
     bool valid = false;
+    uint64_t id = 0;  // changes with every composition
   };
   std::map<int, Layer> layers_;
+  uint64_t next_id_ = 0;
+
+  struct Op {
+    enum Kind : uint8_t { copy, copy_ex, fill } kind = copy;
+    SDL_Texture* tex = nullptr;
+    uint64_t tex_id = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    SDL_Color mod{255, 255, 255, 255};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    double angle = 0;
+    SDL_FPoint center{};
+    int flip = 0;
+    SDL_Rect bounds{};  // what it can touch, in logical pixels
+    uint64_t hash = 0;
+  };
+  bool recording() const;
+  void record(Op op);
+  void replay(const Op& op);
+  bool frame_open_ = false;
+  bool full_next_ = true;
+  std::vector<Op> ops_, prev_ops_;
+  std::vector<SDL_Texture*> graveyard_;
   struct BakedKey {
     const Art* art;
     int variant, frame, w, h;

@@ -204,6 +204,9 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
         t.screen_format = SDL_GetWindowPixelFormat(win);
         t.mirrored_sheets = true;
         t.baked_copies = true;
+        // The software renderer draws into the window's own surface, which
+        // keeps its picture: a frame redraws and shows only what changed.
+        t.retained = SDL_GetWindowSurface(win) != nullptr;
       } else {
         t.nearest_at_unit_scale = true;
       }
@@ -243,6 +246,7 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
       logical_w = w;
       logical_h = h;
       SDL_RenderSetLogicalSize(r, w, h);
+      painter.redraw_all();
       // An emulated device: its screen, scaled down to fit the monitor.
       if (!sized_by_game) place({w, h});
     };
@@ -267,6 +271,27 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
     double lag = step;
     bool running = status == 0;
     bool first = true;
+    std::vector<SDL_Rect> changed, shown;
+    // The whole picture, or only the rectangles drawn again (in window pixels).
+    auto present = [&](bool whole) {
+      if (whole) {
+        SDL_RenderPresent(r);
+        return;
+      }
+      if (changed.empty()) return;
+      SDL_RenderFlush(r);
+      shown.clear();
+      int sw = 0, sh = 0;
+      SDL_GetWindowSizeInPixels(win, &sw, &sh);
+      for (const SDL_Rect& c : changed) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        SDL_RenderLogicalToWindow(r, float(c.x), float(c.y), &x0, &y0);
+        SDL_RenderLogicalToWindow(r, float(c.x + c.w), float(c.y + c.h), &x1, &y1);
+        x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(sw, x1 + 1), y1 = std::min(sh, y1 + 1);
+        if (x1 > x0 && y1 > y0) shown.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+      }
+      if (!shown.empty()) SDL_UpdateWindowSurfaceRects(win, shown.data(), int(shown.size()));
+    };
     while (running && !world.quit_requested()) {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
@@ -282,6 +307,7 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
               world.push_input({InputEvent::Type::release, ev.button.x / s, ev.button.y / s, {}});
             break;
           case SDL_MOUSEMOTION: world.push_input({InputEvent::Type::move, ev.motion.x / s, ev.motion.y / s, {}}); break;
+          case SDL_WINDOWEVENT: painter.redraw_all(); break;
           case SDL_RENDER_TARGETS_RESET:
           case SDL_RENDER_DEVICE_RESET: painter.forget_layers(); break;
           case SDL_KEYDOWN:
@@ -302,12 +328,11 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
       }
       // Fixed step: after a stall run at most a few frames to catch up.
       lag = std::min(lag - step, step * 3);
-      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-      SDL_RenderClear(r);
+      painter.begin_frame();
       world.frame(painter);
       audio.tick();
       follow_screen();
-      SDL_RenderPresent(r);
+      present(painter.finish_frame(changed));
       if (first) {
         first = false;
         log.step("first frame");
