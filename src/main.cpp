@@ -56,10 +56,17 @@ int main(int argc, char** argv) {
   const cm::CommandLine& c = parsed.options;
 
   // Asking the OpenGL driver takes a while: a child process does it while
-  // this one starts up. It forks before SDL or any thread is running.
+  // this one starts up. It forks before SDL or any thread is running. With
+  // a report remembered from an earlier run it only checks that one, a few
+  // seconds later, out of the way of the start.
   rt::GlProbe probe;
   const char* env_driver = std::getenv("SDL_RENDER_DRIVER");
-  if (!c.sim && c.renderer == "auto" && !(env_driver && *env_driver)) probe.start();
+  if (!c.sim && c.renderer == "auto" && !(env_driver && *env_driver)) {
+    const std::string folder = c.data_dir.empty() ? rt::user_data_folder() : c.data_dir;
+    std::error_code ec;
+    const bool remembered = !folder.empty() && std::filesystem::exists(folder + "/" + rt::kGlMemoFile, ec);
+    probe.start(remembered ? 3000 : 0);
+  }
 
   rt::DisplayInfo display;
   display.platform = platform_of(c.platform);
@@ -143,12 +150,16 @@ int main(int argc, char** argv) {
   std::string arts_error;
   bool arts_ok = false;
   const rt::AlphaReader reader = rt::sdl_alpha_reader();
-  // The start screen's pictures at normal density are the very files the
-  // masks come from: decoded once, for both.
+  // The first screen's pictures at normal density are the very files the
+  // masks come from: decoded once, for both. A level opened at once needs
+  // most of the arts.
   if (cm::size_display(display).suffix == "_nR") {
     std::vector<std::string> files;
-    for (const std::string& name : cm::get_registrated_sprite_names())
-      files.push_back(assets + "/art/" + name + "_nR.png");
+    if (run.active())
+      files.push_back("*");
+    else
+      for (const std::string& name : cm::get_registrated_sprite_names())
+        files.push_back(assets + "/art/" + name + "_nR.png");
     rt::share_decoded_pictures(files);
   }
   std::thread arts([&] { arts_ok = world.arts().load_manifest(assets + "/art", reader, &arts_error); });

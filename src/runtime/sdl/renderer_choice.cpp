@@ -25,7 +25,11 @@ std::string lower(std::string s) {
 
 // The probe itself, in the child: one hidden OpenGL window, its context,
 // the driver's names on one line.
-[[noreturn]] void probe_child(int out) {
+[[noreturn]] void probe_child(int out, int go, int delay_ms) {
+  if (delay_ms > 0) {
+    pollfd pf{go, POLLIN, 0};
+    poll(&pf, 1, delay_ms);
+  }
   const int null = open("/dev/null", O_WRONLY);
   if (null >= 0) {
     dup2(null, STDOUT_FILENO);
@@ -64,30 +68,48 @@ bool gl_is_software(const GlReport& r) {
 
 GlProbe::~GlProbe() {
   if (fd_ >= 0) close(fd_);
+  if (go_fd_ >= 0) close(go_fd_);
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
 }
 
-void GlProbe::start() {
-  int p[2];
+void GlProbe::start(int delay_ms) {
+  int p[2], g[2];
   if (pid_ > 0 || pipe(p) != 0) return;
+  if (pipe(g) != 0) {
+    close(p[0]);
+    close(p[1]);
+    return;
+  }
   const pid_t pid = fork();
   if (pid == 0) {
     close(p[0]);
-    probe_child(p[1]);
+    close(g[1]);
+    probe_child(p[1], g[0], delay_ms);
   }
   close(p[1]);
+  close(g[0]);
   if (pid < 0) {
     close(p[0]);
+    close(g[1]);
     return;
   }
   pid_ = pid;
   fd_ = p[0];
+  go_fd_ = g[1];
+}
+
+void GlProbe::hurry() {
+  if (go_fd_ < 0) return;
+  (void)!write(go_fd_, "g", 1);
+  close(go_fd_);
+  go_fd_ = -1;
 }
 
 bool GlProbe::result(int timeout_ms, GlReport& out) {
+  if (timeout_ms > 0) hurry();
   if (!done_ && fd_ >= 0) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
@@ -120,6 +142,8 @@ bool GlProbe::result(int timeout_ms, GlReport& out) {
 void GlProbe::finish() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
+  if (go_fd_ >= 0) close(go_fd_);
+  go_fd_ = -1;
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);

@@ -26,8 +26,12 @@ class GlProbe {
   ~GlProbe();
   GlProbe(const GlProbe&) = delete;
   GlProbe& operator=(const GlProbe&) = delete;
-  void start();
+  // `delay_ms`: the probe waits that long first (a remembered report is
+  // only being checked), unless hurried.
+  void start(int delay_ms = 0);
   bool started() const { return pid_ > 0 || done_; }
+  // The answer is needed now: the probe stops waiting.
+  void hurry();
   // Waits up to `timeout_ms` (0: not at all) for the report. True once the
   // probe has finished, `out` then holds its answer (empty: no OpenGL).
   bool result(int timeout_ms, GlReport& out);
@@ -36,6 +40,7 @@ class GlProbe {
   void finish();
   int pid_ = -1;
   int fd_ = -1;
+  int go_fd_ = -1;
   bool done_ = false;
   std::string text_;
   GlReport report_;
@@ -44,6 +49,7 @@ class GlProbe {
 // The last report, remembered in a small file between runs so that a start
 // need not wait for the probe; it is keyed by what decides which driver
 // OpenGL loads (the video driver and Mesa's and GLVND's choosing variables).
+inline constexpr const char* kGlMemoFile = "opengl.txt";  // in the game's private storage
 std::string gl_report_key(const std::string& video_driver);
 std::string format_gl_memo(const std::string& key, const GlReport& r);
 bool parse_gl_memo(const std::string& text, const std::string& key, GlReport& out);

@@ -77,7 +77,7 @@ AlphaReader sdl_alpha_reader() {
     if (ok) {
       Shared& sh = shared();
       std::lock_guard<std::mutex> g(sh.lock);
-      if (sh.wanted.erase(file)) {
+      if (sh.wanted.erase(file) || sh.wanted.count("*")) {
         sh.kept[file] = c;
         return true;
       }

@@ -13,7 +13,8 @@ bool sdl_media_init();
 
 // Pictures decoded once for two users: the alpha reader keeps the decoded
 // picture of each of these files (full paths) for the painter instead of
-// freeing it, so the first screen's arts are not decoded a second time.
+// freeing it, so the first screen's arts are not decoded a second time
+// ("*": every file, when the first screen's arts are not known in advance).
 void share_decoded_pictures(const std::vector<std::string>& files);
 // The kept picture of `file` (an SDL_Surface, ARGB8888), handed over to the
 // caller; nullptr when none is kept.

@@ -423,20 +423,31 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 // Few rectangles covering `rects`: any two that overlap, or whose union
-// wastes little, become one.
+// wastes little, become one; past 16, the pair that grows least.
 std::vector<SDL_Rect> merged(std::vector<SDL_Rect> rects) {
   for (bool again = true; again;) {
     again = false;
-    for (size_t i = 0; i < rects.size() && !again; ++i)
-      for (size_t j = i + 1; j < rects.size() && !again; ++j) {
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
         const SDL_Rect u = unite(rects[i], rects[j]);
-        if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= (area(rects[i]) + area(rects[j])) * 3 / 2 ||
-            rects.size() > 24) {
+        if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= (area(rects[i]) + area(rects[j])) * 5 / 4) {
           rects[i] = u;
           rects.erase(rects.begin() + long(j));
           again = true;
+          j = i;
         }
       }
+  }
+  while (rects.size() > 16) {
+    size_t bi = 0, bj = 1;
+    long best = -1;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const long growth = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+      }
+    rects[bi] = unite(rects[bi], rects[bj]);
+    rects.erase(rects.begin() + long(bj));
   }
   return rects;
 }

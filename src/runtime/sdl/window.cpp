@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "runtime/sdl/openal_audio.h"
 #include "runtime/sdl/renderer_choice.h"
@@ -102,7 +106,7 @@ class StartupLog {
   std::string line_;
 };
 
-constexpr const char* kGlMemo = "opengl.txt";
+constexpr const char* kGlMemo = kGlMemoFile;
 
 // The OpenGL report for this start: the one remembered from an earlier run
 // when there is one (the probe then only checks it for the next start), else
@@ -271,6 +275,7 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
     double lag = step;
     bool running = status == 0;
     bool first = true;
+    std::string trimmed_for;
     std::vector<SDL_Rect> changed, shown;
     // The whole picture, or only the rectangles drawn again (in window pixels).
     auto present = [&](bool whole) {
@@ -323,7 +328,9 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
       lag += double(now - last) / double(freq);
       last = now;
       if (lag < step) {
-        SDL_Delay(Uint32((step - lag) * 1000));
+        // Whole milliseconds, rounded up: a zero delay would spin through
+        // the event queue until the frame is due.
+        SDL_Delay(Uint32(std::ceil((step - lag) * 1000)));
         continue;
       }
       // Fixed step: after a stall run at most a few frames to catch up.
@@ -338,6 +345,14 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
         log.step("first frame");
         log.print();
         drop_decoded_pictures();
+      }
+      if (world.screen() != trimmed_for) {
+        // The loading of a screen leaves freed memory behind in the
+        // allocator (the decoding threads' arenas most): give it back.
+        trimmed_for = world.screen();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
       }
       GlReport fresh;
       if (!gl.checked && options.probe && options.probe->result(0, fresh)) remember(world.storage, gl, fresh, options.verbose);
