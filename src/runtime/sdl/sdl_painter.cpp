@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 #include <vector>
 
@@ -72,6 +75,7 @@ void SdlPainter::clear_text_cache() {
     for (auto& [k, t] : *m) retire(t.tex);
     m->clear();
   }
+  text_bytes_ = 0;
 }
 
 void SdlPainter::set_scale(double units_to_px) {
@@ -94,7 +98,13 @@ bool SdlPainter::load_font(FontId id, const std::string& file, double size_units
 
 SdlPainter::Tex* SdlPainter::art_texture(const Art* art, int variant) {
   if (!art) return nullptr;
-  if (auto it = art_tex_.find({art, variant}); it != art_tex_.end()) return it->second.tex ? &it->second : nullptr;
+  const Uint64 now = SDL_GetTicks64();
+  if (now - last_sweep_ > 5000) sweep_arts(now);
+  if (auto it = art_tex_.find({art, variant}); it != art_tex_.end()) {
+    it->second.last_use = now;
+    it->second.keep |= composing_;
+    return it->second.tex ? &it->second : nullptr;
+  }
   Tex t;
   const std::string file = arts_.dir() + "/" + art->name + ".png";
   SDL_Surface* c = static_cast<SDL_Surface*>(take_decoded_picture(file));
@@ -133,8 +143,39 @@ SdlPainter::Tex* SdlPainter::art_texture(const Art* art, int variant) {
     SDL_FreeSurface(c);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
   }
+  t.last_use = now;
+  t.keep = composing_;
   auto& slot = art_tex_[{art, variant}] = t;
   return slot.tex ? &slot : nullptr;
+}
+
+// Large pictures no screen has drawn for a while (the start screen's hall
+// once a level runs) are let go; drawn again, they load again. What static
+// layers are made of stays: a layer is composed again in the middle of play.
+void SdlPainter::sweep_arts(Uint64 now) {
+  last_sweep_ = now;
+  constexpr Uint64 kUnusedMs = 10000;
+  constexpr int kLargePixels = 128 * 128;
+  for (auto it = art_tex_.begin(); it != art_tex_.end();) {
+    const Tex& t = it->second;
+    if (t.tex && !t.keep && t.w * t.h >= kLargePixels && now - t.last_use > kUnusedMs) {
+      retire(it->second.tex);
+      it = art_tex_.erase(it);
+      trim_due_ = true;
+    } else {
+      ++it;
+    }
+  }
+  if (!frame_open_) give_back_memory();
+}
+
+void SdlPainter::give_back_memory() {
+  if (!trim_due_) return;
+  trim_due_ = false;
+#ifdef __GLIBC__
+  // The allocator keeps freed pictures' pages otherwise.
+  malloc_trim(0);
+#endif
 }
 
 bool SdlPainter::preload(const Art* art) { return art_texture(art, plain) != nullptr; }
@@ -289,7 +330,9 @@ void SdlPainter::draw_static_layer(int layer, uint64_t key, const std::function<
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
+    composing_ = true;
     paint(*this);
+    composing_ = false;
     SDL_SetRenderTarget(r_, prev);
     l.key = key;
     l.valid = true;
@@ -522,6 +565,7 @@ bool SdlPainter::finish_frame(std::vector<SDL_Rect>& changed) {
   ops_.clear();
   for (SDL_Texture* t : graveyard_) SDL_DestroyTexture(t);
   graveyard_.clear();
+  give_back_memory();
   full_next_ = false;
   return full;
 }
@@ -537,7 +581,10 @@ SdlPainter::Tex* SdlPainter::text_block(FontId font, HAlign align, const std::st
   auto fit = fonts_.find(font);
   if (fit == fonts_.end() || text.empty()) return nullptr;
   const std::string key = std::to_string(font) + "|" + std::to_string(int(align)) + "|" + text;
-  if (auto it = text_tex_.find(key); it != text_tex_.end()) return it->second.tex ? &it->second : nullptr;
+  if (auto it = text_tex_.find(key); it != text_tex_.end()) {
+    it->second.last_use = SDL_GetTicks64();
+    return it->second.tex ? &it->second : nullptr;
+  }
   trim_cache();
   TTF_Font* f = fit->second;
   const auto lines = split_lines(text);
@@ -570,6 +617,8 @@ SdlPainter::Tex* SdlPainter::text_block(FontId font, HAlign align, const std::st
     SDL_FreeSurface(block);
   }
   for (SDL_Surface* s : parts) SDL_FreeSurface(s);
+  t.last_use = SDL_GetTicks64();
+  text_bytes_ += size_t(t.w) * size_t(t.h) * 4;
   auto& slot = text_tex_[key] = t;
   return slot.tex ? &slot : nullptr;
 }
@@ -620,6 +669,7 @@ void SdlPainter::draw_text_outlined(double x, double y, const std::string& text,
   Tex* t = nullptr;
   if (auto it = outlined_tex_.find(key.str()); it != outlined_tex_.end()) {
     t = &it->second;
+    t->last_use = SDL_GetTicks64();
   } else {
     trim_cache();
     base = text_block(d.font, d.halign, text);
@@ -650,6 +700,8 @@ void SdlPainter::draw_text_outlined(double x, double y, const std::string& text,
       SDL_SetRenderTarget(r_, prev);
       SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
     }
+    out.last_use = SDL_GetTicks64();
+    text_bytes_ += size_t(out.w) * size_t(out.h) * 4;
     t = &(outlined_tex_[key.str()] = out);
   }
   if (!t->tex) return;
@@ -675,6 +727,7 @@ void SdlPainter::draw_text_layered(double x, double y, const std::string& text, 
   Tex* t = nullptr;
   if (auto it = outlined_tex_.find(key.str()); it != outlined_tex_.end()) {
     t = &it->second;
+    t->last_use = SDL_GetTicks64();
   } else {
     trim_cache();
     base = text_block(d.font, d.halign, text);
@@ -730,6 +783,8 @@ void SdlPainter::draw_text_layered(double x, double y, const std::string& text, 
     }
     if (a) SDL_DestroyTexture(a);
     if (b) SDL_DestroyTexture(b);
+    out.last_use = SDL_GetTicks64();
+    text_bytes_ += size_t(out.w) * size_t(out.h) * 4;
     t = &(outlined_tex_[key.str()] = out);
   }
   if (!t->tex) return;
@@ -751,13 +806,28 @@ Vec2 SdlPainter::text_size(const std::string& text, FontId font) {
 }
 
 void SdlPainter::trim_cache() {
-  // Texts change rarely; a runaway cache (a counter drawn every frame) is
-  // simply rebuilt from scratch.
-  constexpr size_t kMax = 1024;
-  for (auto* m : {&text_tex_, &outlined_tex_}) {
-    if (m->size() < kMax) continue;
-    for (auto& [k, t] : *m) retire(t.tex);
-    m->clear();
+  // Texts change rarely, but some do every second (the level's clock):
+  // past a few megabytes the pictures unused for longest go, so memory
+  // stays flat however long a level runs.
+  constexpr size_t kBudget = size_t(2) << 20;
+  if (text_bytes_ <= kBudget) return;
+  struct Old {
+    Uint64 last_use;
+    std::unordered_map<std::string, Tex>* cache;
+    std::string key;
+  };
+  std::vector<Old> old;
+  const Uint64 now = SDL_GetTicks64();
+  for (auto* m : {&text_tex_, &outlined_tex_})
+    for (auto& [k, t] : *m)
+      if (now - t.last_use > 1000) old.push_back({t.last_use, m, k});
+  std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.last_use < b.last_use; });
+  for (const Old& o : old) {
+    if (text_bytes_ <= kBudget / 2) break;
+    auto it = o.cache->find(o.key);
+    text_bytes_ -= std::min(text_bytes_, size_t(it->second.w) * size_t(it->second.h) * 4);
+    retire(it->second.tex);
+    o.cache->erase(it);
   }
 }
 

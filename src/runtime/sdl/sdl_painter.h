@@ -88,6 +88,8 @@ class SdlPainter : public Painter {
     SDL_ScaleMode scale_mode = SDL_ScaleModeLinear;
     bool solid = false;  // no transparency: kept in the screen's format
     uint64_t id = 0;     // this picture, for comparing frames (0: not yet asked)
+    Uint64 last_use = 0;  // when last drawn, in SDL ticks (arts and texts)
+    bool keep = false;    // part of a static layer: never let go
   };
   static SDL_BlendMode blend_mode(const Tex& t, const ArtDraw& d);
   // Variants of an art's picture, as bits.
@@ -95,6 +97,11 @@ class SdlPainter : public Painter {
   // renderer blends a picture without one only on a slow path.
   enum Variant : int { plain = 0, flat = 1, mirror_x = 2, mirror_y = 4, see_through = 8 };
   Tex* art_texture(const Art* art, int variant);
+  void sweep_arts(Uint64 now);
+  void give_back_memory();
+  Uint64 last_sweep_ = 0;
+  bool trim_due_ = false;
+  bool composing_ = false;  // drawing into a static layer
   void copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst);
   // Every copy and fill onto the screen goes through these two.
   void emit_copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst, double angle = 0, const SDL_FPoint* center = nullptr,
@@ -176,6 +183,7 @@ class SdlPainter : public Painter {
   Tuning tuning_;
   std::unordered_map<std::string, Tex> text_tex_;      // white text blocks
   std::unordered_map<std::string, Tex> outlined_tex_;  // composed outlined and layered texts
+  size_t text_bytes_ = 0;                              // of both
 };
 
 }  // namespace rt
