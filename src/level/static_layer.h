@@ -31,8 +31,7 @@ class StaticLook {
   }
 
  private:
-  friend void draw_static_layer(rt::World&, rt::Painter&, const rt::Entity&,
-                                const std::function<void(rt::Painter&)>&);
+  friend void draw_static_layer(rt::World&, rt::Painter&, const rt::Entity&, const std::function<void(rt::Painter&)>&);
   uint64_t layered_frame_ = ~uint64_t(0);  // the frame the layer drew it in
 };
 

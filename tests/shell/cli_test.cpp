@@ -116,7 +116,7 @@ TEST(Cli, BadOptionSetsAreRefusedWithTwoAndAReason) {
       {"--levels-dir ''", "--levels-dir wants a folder"},
       {"--renderer ''", "--renderer wants a name"},
       {"sim --renderer software", "renderer"},  // the window only
-      {"--frames 3", "frames"},  // sim only
+      {"--frames 3", "frames"},                 // sim only
       {"sim --frames many", "frames"},
       {"sim --frames -1", "frames"},
       {"sim --no-such-option", "no-such-option"},

@@ -59,9 +59,16 @@ std::string lower(std::string s) {
 
 bool gl_is_software(const GlReport& r) {
   const std::string s = lower(r.renderer + " " + r.vendor);
-  static const char* const kSoftware[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer",
-                                          "swr",      "lavapipe", "gdi generic", "microsoft basic render",
-                                          "apple software renderer", "mesa offscreen"};
+  static const char* const kSoftware[] = {"llvmpipe",
+                                          "softpipe",
+                                          "swrast",
+                                          "software rasterizer",
+                                          "swr",
+                                          "lavapipe",
+                                          "gdi generic",
+                                          "microsoft basic render",
+                                          "apple software renderer",
+                                          "mesa offscreen"};
   return std::any_of(std::begin(kSoftware), std::end(kSoftware),
                      [&](const char* k) { return s.find(k) != std::string::npos; });
 }

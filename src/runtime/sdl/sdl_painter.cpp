@@ -1,12 +1,12 @@
 #include "runtime/sdl/sdl_painter.h"
 
-#include "runtime/sdl/sdl_art.h"
-
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "runtime/sdl/sdl_art.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -213,7 +213,8 @@ void SdlPainter::draw_art(const Art* art, int frame, double x, double y, const A
   // A mirrored copy of the sheet turns a flipped draw into a plain copy.
   const bool premirrored = tuning_.mirrored_sheets && d.angle == 0 && flip != SDL_FLIP_NONE;
   int variant = (d.flat ? flat : plain) | (d.alpha < 1 ? see_through : 0);
-  if (premirrored) variant |= ((flip & SDL_FLIP_HORIZONTAL) ? mirror_x : 0) | ((flip & SDL_FLIP_VERTICAL) ? mirror_y : 0);
+  if (premirrored)
+    variant |= ((flip & SDL_FLIP_HORIZONTAL) ? mirror_x : 0) | ((flip & SDL_FLIP_VERTICAL) ? mirror_y : 0);
   Tex* t = art_texture(art, variant);
   if (!t) return;
   const double dens = art_density(art);
@@ -386,8 +387,8 @@ void SdlPainter::emit_copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst, do
     const double c = std::cos(angle * M_PI / 180), s = std::sin(angle * M_PI / 180);
     x0 = y0 = 1e30;
     x1 = y1 = -1e30;
-    for (const auto& [px, py] : {std::pair{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x, dst.y + dst.h},
-                                 {dst.x + dst.w, dst.y + dst.h}}) {
+    for (const auto& [px, py] :
+         {std::pair{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x, dst.y + dst.h}, {dst.x + dst.w, dst.y + dst.h}}) {
       const double rx = cx + (px - cx) * c - (py - cy) * s, ry = cy + (px - cx) * s + (py - cy) * c;
       x0 = std::min(x0, rx), x1 = std::max(x1, rx), y0 = std::min(y0, ry), y1 = std::max(y1, ry);
     }
@@ -410,8 +411,8 @@ void SdlPainter::emit_fill(const SDL_FRect& f, SDL_Color c, SDL_BlendMode blend)
   op.dst = f;
   op.mod = c;
   op.blend = blend;
-  op.bounds = SDL_Rect{int(std::floor(f.x)) - 1, int(std::floor(f.y)) - 1, int(std::ceil(f.w)) + 3,
-                       int(std::ceil(f.h)) + 3};
+  op.bounds =
+      SDL_Rect{int(std::floor(f.x)) - 1, int(std::floor(f.y)) - 1, int(std::ceil(f.w)) + 3, int(std::ceil(f.h)) + 3};
   record(op);
 }
 

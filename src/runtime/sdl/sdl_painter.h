@@ -86,8 +86,8 @@ class SdlPainter : public Painter {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     SDL_ScaleMode scale_mode = SDL_ScaleModeLinear;
-    bool solid = false;  // no transparency: kept in the screen's format
-    uint64_t id = 0;     // this picture, for comparing frames (0: not yet asked)
+    bool solid = false;   // no transparency: kept in the screen's format
+    uint64_t id = 0;      // this picture, for comparing frames (0: not yet asked)
     Uint64 last_use = 0;  // when last drawn, in SDL ticks (arts and texts)
     bool keep = false;    // part of a static layer: never let go
   };
@@ -104,8 +104,8 @@ class SdlPainter : public Painter {
   bool composing_ = false;  // drawing into a static layer
   void copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst);
   // Every copy and fill onto the screen goes through these two.
-  void emit_copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst, double angle = 0, const SDL_FPoint* center = nullptr,
-                 int flip = SDL_FLIP_NONE);
+  void emit_copy(Tex& t, const SDL_Rect& src, const SDL_FRect& dst, double angle = 0,
+                 const SDL_FPoint* center = nullptr, int flip = SDL_FLIP_NONE);
   void emit_fill(const SDL_FRect& f, SDL_Color c, SDL_BlendMode blend);
   // Destroys a texture now, or after the frame when a kept copy uses it.
   void retire(SDL_Texture* t);

@@ -355,7 +355,8 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
 #endif
       }
       GlReport fresh;
-      if (!gl.checked && options.probe && options.probe->result(0, fresh)) remember(world.storage, gl, fresh, options.verbose);
+      if (!gl.checked && options.probe && options.probe->result(0, fresh))
+        remember(world.storage, gl, fresh, options.verbose);
     }
     world.painter = nullptr;
     world.audio = nullptr;
