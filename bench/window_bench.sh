@@ -32,7 +32,7 @@ while [[ $# -gt 0 ]]; do
     --minutes) minutes=$2; shift 2 ;;
     --peer) want_peer=1; shift ;;
     --renderer) renderer=$2; shift 2 ;;
-    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) build=$1; shift ;;
   esac
 done
