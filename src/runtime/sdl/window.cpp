@@ -161,6 +161,7 @@ static SDL_Renderer* create_renderer(SDL_Window* win, const WindowOptions& o, co
       for (const std::string& n : render_driver_names()) known += " " + n;
       std::fprintf(stderr, "cindermoor: no renderer named '%s'; this build has:%s\n", pick.driver.c_str(),
                    known.c_str());
+      SDL_ClearError();
       return nullptr;
     }
     r = SDL_CreateRenderer(win, index, SDL_RENDERER_TARGETTEXTURE);
@@ -193,7 +194,7 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
   GlChoice gl;
   SDL_Renderer* r = create_renderer(win, options, world.storage, gl, log);
   if (!r) {
-    std::fprintf(stderr, "cindermoor: no renderer: %s\n", SDL_GetError());
+    if (*SDL_GetError()) std::fprintf(stderr, "cindermoor: no renderer: %s\n", SDL_GetError());
     SDL_DestroyWindow(win);
     return 1;
   }
