@@ -1,18 +1,23 @@
 // Command line: `cindermoor` plays in a window, `cindermoor sim` runs headless.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "install_dirs.h"
 #include "level/level_set.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
 #include "persistence/save_file.h"
+#include "runtime/sdl/renderer_choice.h"
 #include "runtime/sdl/sdl_art.h"
 #include "runtime/sdl/window.h"
 #include "shell/cli.h"
 #include "shell/data_folder.h"
+#include "shell/display.h"
+#include "shell/init_game.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
 #include "version.h"
@@ -51,11 +56,25 @@ int usage_error(const std::string& msg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   const cm::CliParse parsed = cm::parse_command_line(argc, argv, CINDERMOOR_VERSION);
   std::cout << parsed.out;
   std::cerr << parsed.err;
   if (parsed.exit_status) return *parsed.exit_status;
   const cm::CommandLine& c = parsed.options;
+
+  // Asking the OpenGL driver takes a while: a child process does it while
+  // this one starts up. It forks before SDL or any thread is running. With
+  // a report remembered from an earlier run it only checks that one, a few
+  // seconds later, out of the way of the start.
+  rt::GlProbe probe;
+  const char* env_driver = std::getenv("SDL_RENDER_DRIVER");
+  if (!c.sim && c.renderer == "auto" && !(env_driver && *env_driver)) {
+    const std::string folder = c.data_dir.empty() ? rt::user_data_folder() : c.data_dir;
+    std::error_code ec;
+    const bool remembered = !folder.empty() && std::filesystem::exists(folder + "/" + rt::kGlMemoFile, ec);
+    probe.start(remembered ? 3000 : 0);
+  }
 
   rt::DisplayInfo display;
   display.platform = platform_of(c.platform);
@@ -136,13 +155,26 @@ int main(int argc, char** argv) {
   world.display = display;
   world.storage = rt::Storage(storage);
   world.fixed_seed = c.seed;
-  std::string error;
   const std::string assets = assets_dir();
   if (assets.empty()) return 1;
-  if (!world.arts().load_manifest(assets + "/art", rt::sdl_alpha_reader(), &error)) {
-    std::cerr << "cindermoor: " << error << "\n";
-    return 1;
+  // The arts' masks load alongside the window and renderer; the first
+  // screen waits for them.
+  std::string arts_error;
+  bool arts_ok = false;
+  const rt::AlphaReader reader = rt::sdl_alpha_reader();
+  // The first screen's pictures at normal density are the very files the
+  // masks come from: decoded once, for both. A level opened at once needs
+  // most of the arts.
+  if (cm::size_display(display).suffix == "_nR") {
+    std::vector<std::string> files;
+    if (run.active())
+      files.push_back("*");
+    else
+      for (const std::string& name : cm::get_registrated_sprite_names())
+        files.push_back(assets + "/art/" + name + "_nR.png");
+    rt::share_decoded_pictures(files);
   }
+  std::thread arts([&] { arts_ok = world.arts().load_manifest(assets + "/art", reader, &arts_error); });
   cm::GameData data{assets, nullptr};
   if (run.active()) {
     // A designer's way in: the level at once, no start screen, no map.
@@ -151,5 +183,17 @@ int main(int argc, char** argv) {
     };
   }
   cm::install_game(world, g, data);
-  return rt::run_window(world, "Cindermoor");
+  rt::WindowOptions wo;
+  wo.renderer = c.renderer;
+  wo.verbose = c.verbose;
+  wo.probe = probe.started() ? &probe : nullptr;
+  wo.started = started;
+  wo.before_first_screen = [&](std::string& error) {
+    if (arts.joinable()) arts.join();
+    error = arts_error;
+    return arts_ok;
+  };
+  const int status = rt::run_window(world, "Cindermoor", wo);
+  if (arts.joinable()) arts.join();
+  return status;
 }

@@ -20,6 +20,7 @@ std::string art_of(const std::string& kind) { return "spr_" + kind.substr(kind.r
 void TerrainPiece::on_create() {
   set_art(art_of(kind_name()));
   depth = depth::terrain;
+  join_static_layer(*this);
 }
 
 void TerrainLook::on_create() {
@@ -45,7 +46,7 @@ void BreakableWall::on_destroy() { world().destroy(var_clickarea); }
 
 void BreakableWall::on_draw(rt::Painter& p) {
   if (g().activetool == tool_pickaxe && highlight_due(g()) && sparkles()) spawn_highlight(*this, kWallSparkle, 0, 5);
-  draw_self(p);
+  draw_unless_layered(*this, p);
 }
 
 void BreakableWall::apply(int) {
@@ -97,6 +98,7 @@ void obj_vwall_breakable_broken::on_create() {
 void obj_blocktool::on_create() {
   set_art("spr_blocktool");
   depth = depth::terrain;
+  join_static_layer(*this);
 }
 
 void obj_blocktool::on_step() {
@@ -123,7 +125,7 @@ void obj_blocktool::on_step() {
 void obj_blocktool::on_draw(rt::Painter& p) {
   if (g().activetool == tool_pickaxe && highlight_due(g()) && !g().lvl_settings.lvl_tutorial.empty())
     spawn_highlight(*this, kBoxSparkle, 0, 5);
-  draw_self(p);
+  draw_unless_layered(*this, p);
 }
 
 void obj_blocktool::apply(int) {
@@ -151,9 +153,10 @@ void ExitBase::on_create() {
   x_org = x();
   glow_ = world().art(art_of(kind_name()) + "_glow");
   if (rt::Entity* f = make_front()) var_frontobj = f->handle();
+  join_static_layer(*this);
 }
 
-void ExitBase::on_draw(rt::Painter& p) {
+void ExitBase::draw_look(rt::Painter& p) {
   if (glow_) {
     rt::ArtDraw d;
     d.xscale = xscale();

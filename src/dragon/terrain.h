@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_entity.h"
+#include "level/static_layer.h"
 #include "widgets/tool_target.h"
 
 namespace cm {
@@ -14,10 +15,13 @@ inline constexpr const char* kTerrainWall = "terrain_wall";
 inline constexpr const char* kTerrainCeiling = "terrain_ceiling";
 inline constexpr const char* kFireballObstacle = "fireball_obstacle";
 
-// A piece with no behaviour: its art is spr_ plus its kind's name without obj_.
-class TerrainPiece : public LevelEntity {
+// A piece with no behaviour: its art is spr_ plus its kind's name without
+// obj_. Drawn in the level's static layer while nothing moving passes behind it.
+class TerrainPiece : public LevelEntity, public StaticLook {
  public:
   void on_create() override;
+  void on_draw(rt::Painter& p) override { draw_unless_layered(*this, p); }
+  void draw_look(rt::Painter& p) override { draw_self(p); }
 };
 
 // A piece the dragon passes through: look only.
@@ -89,7 +93,7 @@ class obj_vwall_breakable_broken : public Remains {
 
 // The box: a floor and a wall the player places; explosions crack it, three
 // hits or the pickaxe break it.
-class obj_blocktool : public ToolTarget<> {
+class obj_blocktool : public ToolTarget<>, public StaticLook {
  public:
   static constexpr const char* kName = "obj_blocktool";
   void describe(FieldList& f) const override {
@@ -99,6 +103,7 @@ class obj_blocktool : public ToolTarget<> {
   void on_create() override;
   void on_step() override;
   void on_draw(rt::Painter& p) override;
+  void draw_look(rt::Painter& p) override { draw_self(p); }
   void on_destroy() override;
   int var_damage = 0;
   int var_lastdamage = 0;
@@ -117,13 +122,14 @@ class obj_blocktool_crush : public Remains {
 };
 
 // An exit doorway; its front piece hides a dragon walking in.
-class ExitBase : public LevelEntity {
+class ExitBase : public LevelEntity, public StaticLook {
  public:
   void describe(FieldList& f) const override {
     f.add("var_frontobj", var_frontobj), f.add("var_orientation", var_orientation), f.add("x_org", x_org);
   }
   void on_create() override;
-  void on_draw(rt::Painter& p) override;  // the doorway's glow, then the exit
+  void on_draw(rt::Painter& p) override { draw_unless_layered(*this, p); }
+  void draw_look(rt::Painter& p) override;  // the doorway's glow, then the exit
   // 1 as drawn, 2 mirrored; the exit keeps covering the same area.
   void set_orientation(int o);
   rt::Handle var_frontobj;

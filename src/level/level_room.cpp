@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/game_entity.h"
+#include "level/static_layer.h"
 
 namespace cm {
 
@@ -45,10 +46,13 @@ class obj_bg_lvl : public GameEntity {
     depth = depth::level_backdrop;
   }
   void on_draw(rt::Painter& p) override {
-    if (!art()) return;
-    rt::ArtDraw d;
-    d.opaque = true;
-    p.draw_art_stretched(art(), 0, 26, 0, world().room_w() - 26 - 250, world().room_h(), d);
+    // The backdrop and the still terrain in front of it: one cached picture.
+    draw_static_layer(world(), p, *this, [this](rt::Painter& q) {
+      if (!art()) return;
+      rt::ArtDraw d;
+      d.opaque = true;
+      q.draw_art_stretched(art(), 0, 26, 0, world().room_w() - 26 - 250, world().room_h(), d);
+    });
   }
 };
 

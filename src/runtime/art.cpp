@@ -1,7 +1,12 @@
 #include "runtime/art.h"
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 namespace rt {
 
@@ -77,6 +82,7 @@ bool ArtLibrary::load_manifest(const std::string& dir, const AlphaReader& reader
     if (error) *error = "cannot read " + dir + "/art.manifest";
     return false;
   }
+  std::vector<Art> arts;
   std::string line;
   int lineno = 0;
   while (std::getline(in, line)) {
@@ -88,20 +94,50 @@ bool ArtLibrary::load_manifest(const std::string& dir, const AlphaReader& reader
       if (error) *error = "art.manifest line " + std::to_string(lineno) + ": bad entry";
       return false;
     }
-    std::vector<uint8_t> alpha;
-    if (!reader(dir + "/" + a.name + "_nR.png", a.w * a.frames, a.h, alpha)) {
+    arts.push_back(std::move(a));
+  }
+
+  // Decoding the pictures is most of the start-up: a few threads share it,
+  // the largest files first so that none is left to finish alone.
+  std::vector<char> read_ok(arts.size(), 0);
+  std::vector<std::pair<uintmax_t, size_t>> order;
+  for (size_t i = 0; i < arts.size(); ++i) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(dir + "/" + arts[i].name + "_nR.png", ec);
+    order.emplace_back(ec ? 0 : size, i);
+  }
+  std::sort(order.begin(), order.end(), std::greater<>());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t k; (k = next++) < order.size();) {
+      const size_t i = order[k].second;
+      Art& a = arts[i];
+      std::vector<uint8_t> alpha;
+      if (!reader(dir + "/" + a.name + "_nR.png", a.w * a.frames, a.h, alpha)) continue;
+      const int stride = a.w * a.frames;
+      for (int f = 0; f < a.frames; ++f) {
+        Mask m(a.w, a.h);
+        for (int y = 0; y < a.h; ++y)
+          for (int x = 0; x < a.w; ++x)
+            if (alpha[size_t(y) * size_t(stride) + size_t(f * a.w + x)] > 0) m.set(x, y);
+        a.masks.push_back(std::move(m));
+      }
+      finish_art(a);
+      read_ok[i] = 1;
+    }
+  };
+  const size_t helpers = std::min<size_t>({3, arts.size(), std::max(1u, std::thread::hardware_concurrency()) - 1});
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+
+  for (size_t i = 0; i < arts.size(); ++i) {
+    Art& a = arts[i];
+    if (!read_ok[i]) {
       if (error) *error = "cannot read art " + a.name + "_nR.png";
       return false;
     }
-    const int stride = a.w * a.frames;
-    for (int f = 0; f < a.frames; ++f) {
-      Mask m(a.w, a.h);
-      for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x)
-          if (alpha[size_t(y) * size_t(stride) + size_t(f * a.w + x)] > 0) m.set(x, y);
-      a.masks.push_back(std::move(m));
-    }
-    finish_art(a);
     // Both densities share the unit masks; the suffix only picks the picture.
     Art hi = a;
     const std::string base = a.name;

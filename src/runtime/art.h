@@ -53,7 +53,8 @@ struct Art {
 };
 
 // Reads a frame strip's alpha at unit resolution: returns false when missing.
-// The callback fills alpha (w * frames by h, row-major).
+// The callback fills alpha (w * frames by h, row-major). It may be called
+// from several threads at once, each time for another file.
 using AlphaReader = std::function<bool(const std::string& file, int w, int h, std::vector<uint8_t>& alpha)>;
 
 // All arts of the game, from the manifest written by the art generator.

@@ -2,6 +2,8 @@
 // into pixels with the display scale. Angles in degrees, counter-clockwise.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,17 @@ class Painter {
                                  const std::vector<TextLayer>& layers) = 0;
   virtual Vec2 text_size(const std::string& text, FontId font) = 0;
 
+  // What `paint` draws, composed once into a picture of the whole screen
+  // over black and copied without blending while `key` stays the same: the
+  // static back of a screen (backdrop, terrain), which then costs one copy a
+  // frame. It replaces everything under it, so it is the first drawing of a
+  // frame. A change of `key` composes it anew.
+  virtual void draw_static_layer(int layer, uint64_t key, const std::function<void(Painter&)>& paint) {
+    (void)layer;
+    (void)key;
+    paint(*this);
+  }
+
   // Pixels per unit; fonts are reopened at the new size.
   virtual void set_scale(double units_to_px) = 0;
   // A face at a size in units.
@@ -75,6 +88,9 @@ class Painter {
   virtual bool preload(const Art* art) = 0;
 
   double scale() const { return scale_; }
+  // False while drawing calls do nothing (headless frames no one looks at):
+  // callers may then skip work that only feeds the drawing.
+  virtual bool drawing() const { return true; }
 
   // The current drawing state, for routines that set and restore it.
   Color color = kWhite;
@@ -104,6 +120,8 @@ class NullPainter : public Painter {
   void set_scale(double) override {}
   bool load_font(FontId, const std::string&, double) override { return true; }
   bool preload(const Art*) override { return true; }
+  void draw_static_layer(int, uint64_t, const std::function<void(Painter&)>&) override {}
+  bool drawing() const override { return false; }
 };
 
 }  // namespace rt

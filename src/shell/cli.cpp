@@ -77,6 +77,11 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
                   "play the lvlN.txt files of this folder in place of the built-in levels");
   }
 
+  // The window's own options.
+  app.add_option("--renderer", o.renderer,
+                 "how the window draws: auto (by what the OpenGL driver reports), software, opengl, opengles2, ...");
+  app.add_flag("--verbose", o.verbose, "print the renderer chosen and the start-up times");
+
   std::vector<std::string> shots, stars, trace;
   sim->add_option("--frames", o.frames, "number of frames to run")->check(CLI::Range(0, kCliMaxFrames));
   sim->add_option("--taps", o.taps_file, "tap script: FRAME press|move|release X Y, FRAME back, or FRAME tool N");
@@ -115,6 +120,7 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
     return fail("--display wants WxH in pixels, like 1024x768; got '" + display + "'");
   if (app.count("--levels-dir") + sim->count("--levels-dir") > 0 && o.levels_dir.empty())
     return fail("--levels-dir wants a folder");
+  if (o.renderer.empty()) return fail("--renderer wants a name, like software or opengl");
   for (const std::string& k : trace)
     if (!k.empty()) o.trace.push_back(k);
   for (const std::string& s : stars) {

@@ -35,6 +35,9 @@ struct CommandLine {
   int level = 0;  // 0: none
   std::string level_file;
   std::string levels_dir;
+  // The window only.
+  std::string renderer = "auto";  // an SDL render driver, or auto: by what OpenGL reports
+  bool verbose = false;           // print the renderer chosen and the start-up times
   // `sim` only.
   int frames = 1;
   bool frames_given = false;

@@ -342,7 +342,9 @@ TEST_F(DrakeHazards, ATapsIconAndFeedbackShowEveryFrameFromTheTapsFrame) {
   for (int f = 0; f < 40; ++f) {
     step();
     for (const auto* e : w().all<obj_feedback_speedup>()) {
-      if (icon.empty()) EXPECT_EQ(e->y(), d->y() - 50) << "above the dragon from the first frame";
+      if (icon.empty()) {
+        EXPECT_EQ(e->y(), d->y() - 50) << "above the dragon from the first frame";
+      }
       icon.push_back(e->frame_index());
     }
     for (const auto* e : w().all<obj_clickfeedback>()) feedback.push_back(e->frame_index());

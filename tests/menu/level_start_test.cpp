@@ -21,7 +21,7 @@ TEST(LevelStart, StarGatesSendToTheNotEnoughStarsDialog) {
     int missing;  // 0: the start dialog opens
     const char* text;
   } cases[] = {
-      {10, 26, 1, "1 star"}, {10, 27, 0, ""},      {20, 53, 1, "1 star"}, {20, 50, 4, "4 stars"},
+      {10, 26, 1, "1 star"}, {10, 27, 0, ""},        {20, 53, 1, "1 star"}, {20, 50, 4, "4 stars"},
       {20, 54, 0, ""},       {60, 161, 1, "1 star"}, {60, 162, 0, ""},
   };
   for (const Case& c : cases) {
@@ -89,10 +89,13 @@ void expect_entries(MenuRun& run, const std::vector<Entry>& want, const std::str
     EXPECT_EQ(fb != nullptr, w.free_box) << why << " tool " << w.tool;
     EXPECT_EQ(run.world.get(e->var_arrow) != nullptr, w.arrow) << why << " tool " << w.tool;
     EXPECT_EQ(pb != nullptr, w.prem_box) << why << " tool " << w.tool;
-    if (fb) EXPECT_EQ(fb->amount, w.free) << why;
+    if (fb) {
+      EXPECT_EQ(fb->amount, w.free) << why;
+    }
     if (pb) {
       EXPECT_EQ(pb->amount, w.premium) << why;
-      EXPECT_DOUBLE_EQ(pb->x(), e->x() + (w.free_box ? obj_lvlselect_tools::kBoxDx : 0)) << why << ": in the middle alone";
+      EXPECT_DOUBLE_EQ(pb->x(), e->x() + (w.free_box ? obj_lvlselect_tools::kBoxDx : 0))
+          << why << ": in the middle alone";
     }
   }
 }
@@ -207,9 +210,9 @@ TEST(LevelStart, CancelAndTheBackKeyCloseWithTheirSteps) {
       run.back();
     else
       run.tap_on(run.world.first<obj_lvlselect_cancel>());
-    for (const char* kind : {"obj_lvlselect", "obj_startlvl", "obj_lvlselect_cancel", "obj_lvlselect_star",
-                             "obj_lvlselect_tools", "obj_lvlselect_freebox", "obj_oldDragon_base",
-                             "obj_oldDragon_head2"})
+    for (const char* kind :
+         {"obj_lvlselect", "obj_startlvl", "obj_lvlselect_cancel", "obj_lvlselect_star", "obj_lvlselect_tools",
+          "obj_lvlselect_freebox", "obj_oldDragon_base", "obj_oldDragon_head2"})
       EXPECT_EQ(run.world.count(run.world.kinds().id(kind)), 0) << kind << (by_back ? " (back)" : " (cancel)");
     EXPECT_TRUE(menu_dialog_open(run.world)) << "the overlay fades out";
     EXPECT_EQ(run.g.current_music.track, Snd::menu_music);

@@ -33,6 +33,13 @@ TEST(Cli, GoodOptionSetsGiveTheirValues) {
          EXPECT_FALSE(o.lang) << "not given: the system's language";
          EXPECT_EQ(o.frames, 1);
          EXPECT_FALSE(o.frames_given);
+         EXPECT_EQ(o.renderer, "auto") << "chosen by what the OpenGL driver reports";
+         EXPECT_FALSE(o.verbose);
+       }},
+      {"--renderer opengl --verbose",
+       [](const CommandLine& o) {
+         EXPECT_EQ(o.renderer, "opengl");
+         EXPECT_TRUE(o.verbose);
        }},
       {"--display 2048x1536 --platform ios --lang de --region AT --seed 42",
        [](const CommandLine& o) {
@@ -107,7 +114,9 @@ TEST(Cli, BadOptionSetsAreRefusedWithTwoAndAReason) {
       {"--level 0", "level"},
       {"--level 1001", "level"},
       {"--levels-dir ''", "--levels-dir wants a folder"},
-      {"--frames 3", "frames"},  // sim only
+      {"--renderer ''", "--renderer wants a name"},
+      {"sim --renderer software", "renderer"},  // the window only
+      {"--frames 3", "frames"},                 // sim only
       {"sim --frames many", "frames"},
       {"sim --frames -1", "frames"},
       {"sim --no-such-option", "no-such-option"},
