@@ -16,21 +16,22 @@ namespace cm {
 
 namespace {
 
-// Both panels are centred where the win dialog is, over the middle of the
-// level beside the HUD column.
-constexpr double kCentreX = 400, kCentreY = 424;
+// Both panels are centred over the middle of the level beside the HUD
+// column, low enough for the old dragon at full size above them.
+constexpr double kCentreX = 400;
 constexpr double kTitleY = 62, kTextY = 116, kOfferY = 166;
-// The old dragon sits on the top edge near the right corner, as by the win.
-constexpr double kDragonY = -180, kDragonScale = 0.78;
+// The thoughtful old dragon sits on the top edge near the right corner; his
+// thoughtful head is drawn at full size only.
+constexpr double kDragonY = -236;
 
 // Out of time: 540 x 440.
-constexpr double kNotimeW = 540, kNotimeTextW = 470;
+constexpr double kNotimeW = 540, kNotimeTextW = 470, kNotimeY = 462;
 constexpr double kPictureX = 56, kPictureY = 196, kBuyX = 206, kBuyY = 206;
 constexpr double kNotimeButtonsY = 338;
-// Out of dragons: 700 x 480, the tools on the left, the rebuy on the right.
-constexpr double kOodW = 700, kOodTextW = 620;
+// Out of dragons: 700 x 460, the tools on the left, the rebuy on the right.
+constexpr double kOodTextW = 620, kOodY = 476;
 constexpr double kTilesX = 78, kTilesY = 196, kRebuyX = 466, kRebuyY = 204;
-constexpr double kOodButtonsY = 378;
+constexpr double kOodButtonsY = 370;
 
 constexpr double kLeaveW = 210;
 // The price and its coin on a purchase button, from its centre.
@@ -75,9 +76,9 @@ void FailDialog::describe(FieldList& f) const {
   f.add("var_childrencount", int(var_children.size()));
 }
 
-void FailDialog::open_fail(const char* panel_art) {
+void FailDialog::open_fail(const char* panel_art, double centre_y) {
   rt::World& w = world();
-  set_pos(field_left(g()) + kCentreX, kCentreY);
+  set_pos(field_left(g()) + kCentreX, centre_y);
   open<obj_pausemenu_black>(panel_art);
   // No way back into the level but a purchase: the back key leaves as Exit.
   back_closes = false;
@@ -90,16 +91,12 @@ void FailDialog::add_leave_buttons(double y) {
   const double w = art() ? art()->w : kNotimeW;
   const double gap = (w - 2 * kLeaveW) / 3;
   var_children.push_back(add_part<obj_pausemenu_exit>(gap, y)->handle());
-  // The thoughtful old dragon above the panel, his head a part of its own.
-  const double dx = w - 188;
-  auto* body = add_part<obj_oldDragon_base>(dx, kDragonY, depth::dialog_button + 4);
-  body->set_scale(kDragonScale, kDragonScale);
-  var_children.push_back(body->handle());
-  auto* head = add_part<obj_oldDragon_head2>(dx + obj_oldDragon_base::kHeadDx * kDragonScale,
-                                             kDragonY + obj_oldDragon_base::kHeadDy * kDragonScale,
-                                             depth::dialog_button + 3);
-  head->set_scale(kDragonScale, kDragonScale);
-  var_children.push_back(head->handle());
+  // The old dragon above the panel, his head a part of its own.
+  const double dx = w - 236;
+  var_children.push_back(add_part<obj_oldDragon_base>(dx, kDragonY, depth::dialog_button + 4)->handle());
+  var_children.push_back(add_part<obj_oldDragon_head1>(dx + obj_oldDragon_base::kHeadDx,
+                                                       kDragonY + obj_oldDragon_base::kHeadDy, depth::dialog_button + 3)
+                             ->handle());
   var_children.push_back(add_part<obj_pausemenu_retry>(w - gap - kLeaveW, y)->handle());
 }
 
@@ -137,7 +134,7 @@ void FailDialog::draw_heading(rt::Painter& p, rt::Vec2 c, int text_key) const {
 }
 
 void obj_notime::on_create() {
-  open_fail("spr_notime");
+  open_fail("spr_notime", kNotimeY);
   var_children.push_back(add_part<obj_notime_dragon>(kPictureX, kPictureY)->handle());
   var_buytime = add_part<obj_notime_buytime>(kBuyX, kBuyY)->handle();
   var_children.push_back(var_buytime);
@@ -220,7 +217,7 @@ void obj_notime_buytime::on_click() {
 void obj_ood::on_create() {
   rt::World& w = world();
   Globals& gl = g();
-  open_fail("spr_ood");
+  open_fail("spr_ood", kOodY);
   settings_tools = standard_tools(w, gl);
   // The clock has its extra seconds whether the player buys or not.
   gl.maxstep += gl.lvl_settings.lvl_timeReBuy * gl.stepspersec;

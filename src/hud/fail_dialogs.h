@@ -26,7 +26,7 @@ class FailDialog : public DialogPanel {
   SoundHandle var_snd_fail;
 
  protected:
-  void open_fail(const char* panel_art);
+  void open_fail(const char* panel_art, double centre_y);
   void add_leave_buttons(double y);
   void on_closing() override;
   void draw_heading(rt::Painter& p, rt::Vec2 c, int text_key) const;

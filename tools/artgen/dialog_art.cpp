@@ -940,7 +940,7 @@ void draw_shop_back(cairo_t* cr, int frame) {
 
 // ---------------------------------------------------------------------------
 // Failure dialogs and the pause menu. The out-of-time panel is 540 x 440,
-// the out-of-dragons panel 700 x 480 (origins in the middle), the pause
+// the out-of-dragons panel 700 x 460 (origins in the middle), the pause
 // menu 310 x 530 (origin at its corner). Purchase buttons are gold with a
 // greyed frame 2 for too few coins.
 // ---------------------------------------------------------------------------
@@ -957,7 +957,7 @@ void draw_notime_panel(cairo_t* cr, int) {
 }
 
 void draw_ood_panel(cairo_t* cr, int) {
-  const Rect outer{6, 4, 688, 468}, sheet{30, 28, 640, 344};
+  const Rect outer{6, 4, 688, 448}, sheet{30, 28, 640, 336};
   panel(cr, outer, sheet, 191);
   groove(cr, 44, 188, 408, 176);
   for (double x : {140.0, 236.0, 464.0, 560.0}) rivet(cr, x, outer.y + outer.h - 30, 4.2);
@@ -1105,7 +1105,7 @@ const RegisterArt reg_door{{"spr_igshop_closed", 1, 360, 420, 180, 210, draw_sho
 const RegisterArt reg_back{{"spr_igshop_back", 2, 120, 80, 60, 40, draw_shop_back}};
 
 const RegisterArt reg_notime{{"spr_notime", 1, 540, 440, 270, 220, draw_notime_panel}};
-const RegisterArt reg_ood{{"spr_ood", 1, 700, 480, 350, 240, draw_ood_panel}};
+const RegisterArt reg_ood{{"spr_ood", 1, 700, 460, 350, 230, draw_ood_panel}};
 const RegisterArt reg_pausemenu{{"spr_pausemenu", 1, 310, 530, 0, 0, draw_pausemenu_panel}};
 const RegisterArt reg_notime_pic{{"spr_notime_dragon", 1, 120, 120, 0, 0, draw_notime_picture}};
 const RegisterArt reg_buytime{{"spr_notime_buytime", 3, 270, 90, 0, 0, draw_buytime}};
