@@ -275,6 +275,17 @@ void LeaveButton::on_create() {
   caption_font = font_large;
 }
 
+void LeaveButton::on_draw(rt::Painter& p) {
+  draw_self(p);
+  if (!art()) return;
+  const double cx = x() - art()->ox + art()->w / 2.0;
+  const double cy = y() - art()->oy + art()->h / 2.0 + (frame_index() == 1 ? pressed_shift : 0);
+  const TextStyle style(p, caption_font);
+  const double w = p.text_size(caption, p.font).x, room = art()->w - 36;
+  const double scale = w > room && w > 0 ? room / w : 1;
+  draw_text_outline_transformed(p, cx, cy, caption, 2, rt::kWhite, 1, kTitleInk, 0.35, scale, 0);
+}
+
 void LeaveButton::on_press() {
   if (!leaving_level(world())) DialogButton::on_press();
 }

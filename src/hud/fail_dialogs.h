@@ -113,6 +113,8 @@ class LeaveButton : public DialogButton {
  public:
   void on_create() override;
   void on_press() override;
+  // The caption shrinks to the button where a language runs longer.
+  void on_draw(rt::Painter& p) override;
   // What a release over it does; ignored while the heart rises.
   void leave();
 

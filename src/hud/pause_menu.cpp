@@ -75,7 +75,7 @@ void obj_pausemenu::leave_with_continue() {
 
 void obj_pausemenu::draw_content(rt::Painter& p, rt::Vec2 c) {
   const TextStyle style(p, font_huge);
-  draw_fitted(p, c.x + kPanelW / 2, c.y + kTitleY, g().text(txt::pause), kPanelW - 60, 3, rt::Color::rgb(0x2A160C),
+  draw_fitted(p, c.x + kPanelW / 2, c.y + kTitleY, g().text(txt::pause), kPanelW - 110, 3, rt::Color::rgb(0x2A160C),
               rt::kWhite, 0.9);
 }
 
