@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/sound_manager.h"
-#include "hud/pause_hold.h"
+#include "hud/pause_menu.h"
 #include "widgets/dim_overlay.h"
 #include "widgets/text_outline.h"
 

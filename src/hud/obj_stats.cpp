@@ -10,7 +10,7 @@
 #include "hud/hud_layout.h"
 #include "hud/hud_status.h"
 #include "hud/lost_life.h"
-#include "hud/pause_hold.h"
+#include "hud/pause_menu.h"
 #include "hud/tool_bar.h"
 #include "level/level_clock.h"
 #include "widgets/dim_overlay.h"

@@ -6,6 +6,7 @@
 #include "audio/sound_manager.h"
 #include "core/screen_names.h"
 #include "core/text_keys.h"
+#include "hud/fail_dialogs.h"
 #include "hud/old_dragon.h"
 #include "level/level_clock.h"
 #include "level/level_links.h"
@@ -246,9 +247,11 @@ void open_win_dialog(rt::World& w, Globals&) {
 }
 
 void install_end_dialogs(rt::World& w) {
-  // The failure dialogs (out of time, out of dragons) join here.
   level_links(w).open_end_dialog = [](rt::World& world, Globals& g, Outcome o) {
-    if (o == Outcome::win) open_win_dialog(world, g);
+    if (o == Outcome::win)
+      open_win_dialog(world, g);
+    else
+      open_fail_dialog(world, g, o);
   };
 }
 
@@ -260,6 +263,7 @@ void register_win_kinds(rt::Kinds& k) {
   k.add<obj_win_star_grey>();
   k.add<obj_win_firework>();
   register_old_dragon_kinds(k);
+  register_fail_kinds(k);
 }
 
 }  // namespace cm

@@ -16,7 +16,7 @@
 #include "hud/hud_status.h"
 #include "hud/lost_life.h"
 #include "hud/obj_stats.h"
-#include "hud/pause_hold.h"
+#include "hud/pause_menu.h"
 #include "hud/tool_bar.h"
 #include "level/load_level.h"
 #include "shell/sim.h"
@@ -242,7 +242,7 @@ TEST_F(Hud, PauseButtonBackKeyAndStoreEventsPauseOnlyInPlay) {
   at(T::release, clock);
   w().push_input({T::back, 0, 0, {}});
   run->frame();
-  EXPECT_EQ(w().count<obj_pausehold>(), 0);
+  EXPECT_EQ(w().count<obj_pausemenu>(), 0);
   run->frames(kStartHoldFrames);
   ASSERT_EQ(g().gamestep, 1);
 
@@ -252,7 +252,7 @@ TEST_F(Hud, PauseButtonBackKeyAndStoreEventsPauseOnlyInPlay) {
   EXPECT_EQ(w().first<obj_timer>()->frame_index(), 1) << "pressed face";
   at(T::release, clock);
   run->frame();
-  EXPECT_EQ(w().count<obj_pausehold>(), 1);
+  EXPECT_EQ(w().count<obj_pausemenu>(), 1);
   EXPECT_TRUE(g().pause);
   EXPECT_EQ(plays(Snd::button_click), 1);
   const int step = g().gamestep;
@@ -260,12 +260,12 @@ TEST_F(Hud, PauseButtonBackKeyAndStoreEventsPauseOnlyInPlay) {
   EXPECT_EQ(g().gamestep, step) << "the clock stands still";
   w().push_input({T::store, 0, 0, {"purchase", {}}});
   run->frame();
-  EXPECT_EQ(w().count<obj_pausehold>(), 1) << "no second pause for a store event";
+  EXPECT_EQ(w().count<obj_pausemenu>(), 1) << "no second pause for a store event";
 
   // The back key closes it; the overlay clears pause after its fade.
   w().push_input({T::back, 0, 0, {}});
   run->frame();
-  EXPECT_EQ(w().count<obj_pausehold>(), 0);
+  EXPECT_EQ(w().count<obj_pausemenu>(), 0);
   for (int i = 0; i < 7; ++i) {
     EXPECT_TRUE(g().pause);
     run->frame();
@@ -275,7 +275,7 @@ TEST_F(Hud, PauseButtonBackKeyAndStoreEventsPauseOnlyInPlay) {
   // A store event in play pauses without a sound; the back key does too.
   w().push_input({T::store, 0, 0, {"purchase", {}}});
   run->frame();
-  EXPECT_EQ(w().count<obj_pausehold>(), 1);
+  EXPECT_EQ(w().count<obj_pausemenu>(), 1);
   EXPECT_TRUE(g().pause);
   EXPECT_EQ(plays(Snd::button_click), 0);
 }
@@ -299,7 +299,7 @@ TEST_F(Hud, AnOverlayClosedWhileFadingInGoesSooner) {
   g().gamestep = g().maxstep;
   w().push_input({T::back, 0, 0, {}});
   run->frame();
-  EXPECT_EQ(w().count<obj_pausehold>(), 0);
+  EXPECT_EQ(w().count<obj_pausemenu>(), 0);
 }
 
 TEST_F(Hud, ClockTextForTheTimeLeft) {

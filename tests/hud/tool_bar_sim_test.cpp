@@ -120,11 +120,11 @@ TEST(ToolBarSim, NothingReactsDuringTheFirst128Frames) {
   // Tool presses, the back key and the pause button while the countdown
   // and its fade-out hold the level; then one press right after.
   const std::string held = "1 tool 1\n60 back\n90 press 912 84\n91 release 912 84\n120 tool 3\n128 tool 4\n128 back\n";
-  SimRun r = play("hud_win.txt", held, "--frames 128 --trace obj_pausehold,obj_stats");
+  SimRun r = play("hud_win.txt", held, "--frames 128 --trace obj_pausemenu,obj_stats");
   EXPECT_EQ(num(r.dump, "activetool"), 0) << r.dump;
   EXPECT_EQ(num(r.dump, "gamestep"), 0) << "the clock stands still";
   EXPECT_EQ(num(r.dump, "pause"), 0) << "cleared as the overlay's fade ends, drawing frame 128";
-  EXPECT_FALSE(has(r.r.out, "obj_pausehold")) << "no pause was opened";
+  EXPECT_FALSE(has(r.r.out, "obj_pausemenu")) << "no pause was opened";
   r = play("hud_win.txt", held + "129 tool 6\n", "--frames 129");
   EXPECT_EQ(num(r.dump, "activetool"), 6) << "frame 129 takes presses";
   EXPECT_EQ(num(r.dump, "gamestep"), 1);

@@ -938,6 +938,147 @@ void draw_shop_back(cairo_t* cr, int frame) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Failure dialogs and the pause menu. The out-of-time panel is 540 x 440,
+// the out-of-dragons panel 700 x 460 (origins in the middle), the pause
+// menu 310 x 530 (origin at its corner). Purchase buttons are gold with a
+// greyed frame 2 for too few coins.
+// ---------------------------------------------------------------------------
+
+constexpr ButtonColors kGoldButton{pal::gold_hi, hex(0xf0a030), pal::gold_dk, pal::gold_deep};
+constexpr ButtonColors kGreyButton{hex(0xc8ccd4), hex(0x8a909c), hex(0x5c626e), hex(0x363a44)};
+constexpr ButtonColors kLeaveButton{hex(0xffc49a), hex(0xe0702e), hex(0xa8461a), hex(0x5e220a)};
+
+void draw_notime_panel(cairo_t* cr, int) {
+  const Rect outer{6, 4, 528, 428}, sheet{30, 28, 480, 304};
+  panel(cr, outer, sheet, 177);
+  groove(cr, 40, 190, 460, 120);
+  for (double x : {100.0, 196.0, 344.0, 440.0}) rivet(cr, x, outer.y + outer.h - 30, 4.2);
+}
+
+void draw_ood_panel(cairo_t* cr, int) {
+  const Rect outer{6, 4, 688, 448}, sheet{30, 28, 640, 336};
+  panel(cr, outer, sheet, 191);
+  groove(cr, 44, 188, 408, 176);
+  for (double x : {140.0, 236.0, 464.0, 560.0}) rivet(cr, x, outer.y + outer.h - 30, 4.2);
+}
+
+void draw_pausemenu_panel(cairo_t* cr, int) {
+  const Rect outer{4, 4, 302, 520}, sheet{26, 26, 258, 386};
+  panel(cr, outer, sheet, 203);
+  ribbon(cr, 155, 56, 220, 50);
+  groove(cr, 40, 282, 230, 112);
+}
+
+// The spent hourglass on a dark stone tile: the sand has all run down.
+void draw_notime_picture(cairo_t* cr, int) {
+  const Shape tile = rounded_rect_shape(6, 6, 108, 108, 14);
+  soft_shadow(cr, tile, 0, 3, 2, pal::shadow_deep, 0.6);
+  cairo_new_path(cr);
+  tile(cr);
+  set_radial2(cr, 40, 34, 4, 60, 60, 80, {{0, pal::stone_lt}, {0.6, pal::stone}, {1, pal::stone_deep}});
+  cairo_fill_preserve(cr);
+  ink(cr, 3);
+  cairo_save(cr);
+  cairo_translate(cr, 60, 60);
+  cairo_rotate(cr, -0.18);
+  hourglass(cr, 0, 0, 84);
+  cairo_restore(cr);
+  sparkle(cr, 30, 28, 6, 0.8);
+}
+
+void price_button(cairo_t* cr, double w, double h, int frame) {
+  draw_glossy_button(cr, w, h, frame == 2 ? kGreyButton : kGoldButton, frame == 1);
+}
+void draw_buytime(cairo_t* cr, int frame) { price_button(cr, 270, 90, frame); }
+void draw_rebuy(cairo_t* cr, int frame) { price_button(cr, 200, 100, frame); }
+void draw_leave(cairo_t* cr, int frame) { draw_glossy_button(cr, 210, 80, kLeaveButton, frame == 1); }
+
+void draw_amountbox(cairo_t* cr, int) {
+  const Shape s = rounded_rect_shape(2, 2, 48, 28, 10);
+  soft_shadow(cr, s, 0, 2, 1.5, pal::shadow_deep, 0.6);
+  cairo_new_path(cr);
+  s(cr);
+  set_linear(cr, 0, 2, 0, 30, {{0, hex(0x5aa83a)}, {1, hex(0x2a6418)}});
+  cairo_fill_preserve(cr);
+  set(cr, pal::gold_lt);
+  cairo_set_line_width(cr, 2.4);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  rounded_rect(cr, 2, 2, 48, 28, 10);
+  ink(cr, 1.2);
+}
+
+// A white glyph with a dark rim, drawn twice: rim, then face.
+template <class F>
+void glyph(cairo_t* cr, F path, double rim, double face) {
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    path(cr);
+    if (pass == 0) {
+      set(cr, pal::ink);
+      cairo_set_line_width(cr, rim);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke_preserve(cr);
+      cairo_fill(cr);
+    } else {
+      set(cr, {1, 1, 1});
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, face);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+// Round switches, 94 x 94: frame 0 on, 1 pressed, 2 off (a red bar across).
+void draw_switch(cairo_t* cr, int frame, bool music) {
+  const double s = 94;
+  draw_round_button(cr, s, frame == 2 ? kGreyButton : kGoButton, frame == 1);
+  const double cx = s / 2, cy = s / 2 - 2 + (frame == 1 ? 2 : 0);
+  if (music) {
+    glyph(cr, [&](cairo_t* q) {
+      ellipse(q, cx - 10, cy + 12, 7, 5.5);
+      cairo_new_sub_path(q);
+      ellipse(q, cx + 10, cy + 8, 7, 5.5);
+      cairo_new_sub_path(q);
+      cairo_rectangle(q, cx - 5, cy - 16, 3, 28);
+      cairo_rectangle(q, cx + 15, cy - 20, 3, 28);
+      cairo_new_sub_path(q);
+      cairo_move_to(q, cx - 5, cy - 16);
+      cairo_line_to(q, cx + 18, cy - 22);
+      cairo_line_to(q, cx + 18, cy - 14);
+      cairo_line_to(q, cx - 5, cy - 8);
+      cairo_close_path(q);
+    }, 5, 0.5);
+  } else {
+    glyph(cr, [&](cairo_t* q) {
+      cairo_move_to(q, cx - 18, cy - 7);
+      cairo_line_to(q, cx - 9, cy - 7);
+      cairo_line_to(q, cx + 3, cy - 17);
+      cairo_line_to(q, cx + 3, cy + 17);
+      cairo_line_to(q, cx - 9, cy + 7);
+      cairo_line_to(q, cx - 18, cy + 7);
+      cairo_close_path(q);
+    }, 5, 0.5);
+    for (double r : {9.0, 16.0}) {
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + 3, cy, r, -0.7, 0.7);
+        ink(cr, pass == 0 ? 6.5 : 3, pass == 0 ? pal::ink : Rgb{1, 1, 1});
+      }
+    }
+  }
+  if (frame == 2) {
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - 22, cy + 22);
+      cairo_line_to(cr, cx + 22, cy - 22);
+      ink(cr, pass == 0 ? 10 : 6, pass == 0 ? pal::stop_deep : pal::stop);
+    }
+  }
+}
+
 const RegisterArt reg_lvlselect{{"spr_lvlselect", 1, 600, 480, 300, 240, draw_lvlselect_panel}};
 const RegisterArt reg_startlvl{{"spr_startlvl", 2, 220, 86, 0, 0, draw_startlvl}};
 const RegisterArt reg_cancel{{"spr_lvlselect_cancel", 2, 64, 64, 32, 32, draw_cancel}};
@@ -963,5 +1104,15 @@ const RegisterArt reg_eyes2{{"spr_oldDragon_eyes2", 80, 50, 28, 65, 78, [](cairo
 const RegisterArt reg_door{{"spr_igshop_closed", 1, 360, 420, 180, 210, draw_shop_door}};
 const RegisterArt reg_back{{"spr_igshop_back", 2, 120, 80, 60, 40, draw_shop_back}};
 
+const RegisterArt reg_notime{{"spr_notime", 1, 540, 440, 270, 220, draw_notime_panel}};
+const RegisterArt reg_ood{{"spr_ood", 1, 700, 460, 350, 230, draw_ood_panel}};
+const RegisterArt reg_pausemenu{{"spr_pausemenu", 1, 310, 530, 0, 0, draw_pausemenu_panel}};
+const RegisterArt reg_notime_pic{{"spr_notime_dragon", 1, 120, 120, 0, 0, draw_notime_picture}};
+const RegisterArt reg_buytime{{"spr_notime_buytime", 3, 270, 90, 0, 0, draw_buytime}};
+const RegisterArt reg_rebuy{{"spr_ood_rebuy", 3, 200, 100, 0, 0, draw_rebuy}};
+const RegisterArt reg_amountbox{{"spr_ood_amountbox", 1, 52, 32, 26, 16, draw_amountbox}};
+const RegisterArt reg_leave{{"spr_pausemenu_button", 2, 210, 80, 0, 0, draw_leave}};
+const RegisterArt reg_sound{{"spr_pausemenu_sound", 3, 94, 94, 0, 0, [](cairo_t* cr, int f) { draw_switch(cr, f, false); }}};
+const RegisterArt reg_music{{"spr_pausemenu_music", 3, 94, 94, 0, 0, [](cairo_t* cr, int f) { draw_switch(cr, f, true); }}};
 }  // namespace
 }  // namespace artgen
