@@ -12,6 +12,7 @@
 #include "hud/lost_life.h"
 #include "hud/pause_menu.h"
 #include "hud/tool_bar.h"
+#include "hud/tool_shop.h"
 #include "level/level_clock.h"
 #include "widgets/dim_overlay.h"
 #include "widgets/tool_target.h"
@@ -139,6 +140,7 @@ void register_hud_kinds(rt::Kinds& k) {
   register_tool_bar_kinds(k);
   register_status_kinds(k);
   register_pause_kinds(k);
+  register_shop_kinds(k);
 }
 
 }  // namespace cm

@@ -129,12 +129,6 @@ std::optional<rt::Vec2> tool_button_centre(const rt::World& w, int n) {
   return std::nullopt;
 }
 
-void open_tool_shop(rt::World&, int) {
-  // The tool shop opens here on the given tool once it is part of the game.
-}
-
-bool tool_shop_open(const rt::World&) { return false; }  // until open_tool_shop opens one
-
 void register_tool_bar_kinds(rt::Kinds& k) {
   k.add<obj_tool>();
   k.add<obj_tools_amount>();

@@ -1114,5 +1114,89 @@ const RegisterArt reg_amountbox{{"spr_ood_amountbox", 1, 52, 32, 26, 16, draw_am
 const RegisterArt reg_leave{{"spr_pausemenu_button", 2, 210, 80, 0, 0, draw_leave}};
 const RegisterArt reg_sound{{"spr_pausemenu_sound", 3, 94, 94, 0, 0, [](cairo_t* cr, int f) { draw_switch(cr, f, false); }}};
 const RegisterArt reg_music{{"spr_pausemenu_music", 3, 94, 94, 0, 0, [](cairo_t* cr, int f) { draw_switch(cr, f, true); }}};
+
+// ---------------------------------------------------------------------------
+// The tool shop in the level: a 434 x 440 panel (origin at its corner), gold
+// round plus and minus, gold arrows to page the tools, a dark plate for the
+// amount and a gold buy button that greys out in frame 2.
+// ---------------------------------------------------------------------------
+
+void draw_shop_panel(cairo_t* cr, int) {
+  const Rect outer{4, 4, 426, 430}, sheet{28, 28, 378, 382};
+  panel(cr, outer, sheet, 233);
+  ribbon(cr, 217, 52, 270, 52);
+  groove(cr, 44, 124, 346, 108);
+  groove(cr, 70, 250, 294, 64);
+}
+
+void draw_stepper(cairo_t* cr, int frame, bool plus) {
+  const double s = 72;
+  draw_round_button(cr, s, kGoldButton, frame == 1);
+  const double cx = s / 2, cy = s / 2 - 2 + (frame == 1 ? 2 : 0), a = 13, t = 4.5;
+  glyph(cr, [&](cairo_t* q) {
+    cairo_rectangle(q, cx - a, cy - t, 2 * a, 2 * t);
+    if (plus) {
+      cairo_new_sub_path(q);
+      cairo_rectangle(q, cx - t, cy - a, 2 * t, 2 * a);
+    }
+  }, 5, 0.5);
+}
+
+void draw_page_arrow(cairo_t* cr, int frame, bool next) {
+  const double w = 56, h = 72, d = frame == 1 ? 2 : 0;
+  cairo_save(cr);
+  if (!next) {
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  const Shape arrow = [=](cairo_t* q) {
+    cairo_new_sub_path(q);
+    cairo_move_to(q, 10, 10 + d);
+    cairo_curve_to(q, 14, 8 + d, 18, 9 + d, 22, 12 + d);
+    cairo_line_to(q, w - 8, h / 2 - 4 + d);
+    cairo_curve_to(q, w - 5, h / 2 - 1 + d, w - 5, h / 2 + 1 + d, w - 8, h / 2 + 4 + d);
+    cairo_line_to(q, 22, h - 12 + d);
+    cairo_curve_to(q, 18, h - 9 + d, 14, h - 8 + d, 10, h - 10 + d);
+    cairo_close_path(q);
+  };
+  if (frame != 1) soft_shadow(cr, arrow, 0, 3, 2, pal::shadow_deep, 0.6);
+  cairo_new_path(cr);
+  arrow(cr);
+  set_linear(cr, 0, 8, 0, h - 8, {{0, pal::gold_hi}, {0.5, pal::gold}, {1, pal::gold_dk}});
+  cairo_fill(cr);
+  inner_glow(cr, arrow, 1.5, 2, 3, hex(0xfff0b0), 0.5);
+  cairo_new_path(cr);
+  arrow(cr);
+  ink(cr, 2.6);
+  cairo_restore(cr);
+}
+
+void draw_shop_amount(cairo_t* cr, int) {
+  const Shape s = rounded_rect_shape(4, 4, 112, 58, 16);
+  soft_shadow(cr, s, 0, 2, 2, pal::shadow_deep, 0.6);
+  cairo_new_path(cr);
+  s(cr);
+  set_linear(cr, 0, 4, 0, 62, {{0, hex(0x4a5a78)}, {1, hex(0x222c42)}});
+  cairo_fill(cr);
+  inner_glow(cr, s, 2, 3, 4, hex(0x10141e), 0.6);
+  cairo_new_path(cr);
+  s(cr);
+  set(cr, pal::gold_lt);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  rounded_rect(cr, 4, 4, 112, 58, 16);
+  ink(cr, 1.4);
+}
+
+void draw_shop_buy(cairo_t* cr, int frame) { price_button(cr, 230, 90, frame); }
+
+const RegisterArt reg_shop{{"spr_shop", 1, 434, 440, 0, 0, draw_shop_panel}};
+const RegisterArt reg_shop_minus{{"spr_shop_minus", 2, 72, 72, 36, 36, [](cairo_t* cr, int f) { draw_stepper(cr, f, false); }}};
+const RegisterArt reg_shop_plus{{"spr_shop_plus", 2, 72, 72, 36, 36, [](cairo_t* cr, int f) { draw_stepper(cr, f, true); }}};
+const RegisterArt reg_shop_prev{{"spr_shop_prev", 2, 56, 72, 28, 36, [](cairo_t* cr, int f) { draw_page_arrow(cr, f, false); }}};
+const RegisterArt reg_shop_next{{"spr_shop_next", 2, 56, 72, 28, 36, [](cairo_t* cr, int f) { draw_page_arrow(cr, f, true); }}};
+const RegisterArt reg_shop_amount{{"spr_shop_amount", 1, 120, 66, 60, 33, draw_shop_amount}};
+const RegisterArt reg_shop_buy{{"spr_shop_buybtn", 3, 230, 90, 115, 45, draw_shop_buy}};
 }  // namespace
 }  // namespace artgen
