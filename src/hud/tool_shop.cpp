@@ -18,7 +18,7 @@ namespace {
 constexpr double kPanelW = 434, kMidX = kPanelW / 2;
 constexpr double kTitleY = 52, kNameY = 104;
 constexpr double kCloseX = kPanelW - 30, kCloseY = 30;
-constexpr double kToolY = 130, kPreviewDx = 110, kPreviewY = 158, kArrowDx = 170, kArrowY = 176;
+constexpr double kToolY = 130, kPreviewDx = 100, kPreviewY = 158, kArrowDx = 152, kArrowY = 176;
 constexpr double kAmountY = 282, kStepperDx = 104;
 constexpr double kBuyY = 372;
 constexpr double kToolScale = 0.95, kPreviewScale = 0.5, kPreviewAlpha = 0.4;
@@ -114,7 +114,7 @@ void obj_shop::draw_content(rt::Painter& p, rt::Vec2 c) {
   const Globals& gl = g();
   {
     const TextStyle style(p, font_huge);
-    draw_fitted(p, c.x + kMidX, c.y + kTitleY, gl.text(txt::buy_tools), kPanelW - 130, 3, rt::Color::rgb(0xFFE08A),
+    draw_fitted(p, c.x + kMidX, c.y + kTitleY, gl.text(txt::buy_tools), kPanelW - 200, 3, rt::Color::rgb(0xFFE08A),
                 kTitleInk, 0.9);
   }
   const TextStyle style(p, font_large);
