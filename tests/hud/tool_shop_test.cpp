@@ -8,12 +8,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "audio/sound_manager.h"
+#include "core/sounds.h"
 #include "core/tools.h"
 #include "hud/countdown.h"
 #include "hud/pause_menu.h"
 #include "hud/tool_bar.h"
 #include "level/load_level.h"
 #include "menu/menu_harness.h"
+#include "runtime/headless/recording_audio.h"
 #include "widgets/dim_overlay.h"
 
 namespace cm {
@@ -194,6 +197,68 @@ TEST(ToolShop, ClosesWithoutCostByButtonOrBackKey) {
     run.tap_on(tool_button(run, tool_pickaxe));
     ASSERT_EQ(run.world.count<obj_shop>(), 1) << what;
     EXPECT_EQ(run.world.first<obj_shop>()->amount, 0) << what;
+  }
+}
+
+
+// What each press sounds like, and a sound of the level held while the shop
+// shows and going on after.
+TEST(ToolShop, SoundsByRoleAndTheLevelsSoundsHeld) {
+  enum class Act { plus, minus, next, prev, buy, close, back_key };
+  struct Case {
+    const char* what;
+    Act act;
+    Snd sound;  // none: no sound of its own
+  };
+  const Case cases[] = {
+      {"plus", Act::plus, Snd::stepper},          {"minus", Act::minus, Snd::stepper},
+      {"next", Act::next, Snd::arrow_click},      {"previous", Act::prev, Snd::arrow_click},
+      {"buy", Act::buy, Snd::purchase},           {"close button", Act::close, Snd::button_click},
+      {"back key", Act::back_key, Snd::none},
+  };
+  for (const Case& c : cases) {
+    MenuRun run;
+    play(run, 10);
+    const SoundHandle loop = play_sound(run.world, Snd::floor_slow_loop, 1);
+    auto& audio = run.screen->audio();
+    audio.take_ops();
+    obj_shop* shop = open_on(run, tool_wand);
+    ASSERT_NE(shop, nullptr) << c.what;
+    auto count = [&](rt::AudioOp::Kind kind, Snd role) {
+      int n = 0;
+      for (const rt::AudioOp& op : audio.take_ops())
+        if (op.kind == kind && (role == Snd::none || audio.sound_name(op.sound) == sound_role(role)->name)) ++n;
+      return n;
+    };
+    const int held = count(rt::AudioOp::Kind::pause, Snd::none);
+    EXPECT_GE(held, 1) << c.what << ": the level's loop holds";
+    if (c.act == Act::minus || c.act == Act::buy) press_times(run, shop->var_plus, 1);
+    audio.take_ops();
+    switch (c.act) {
+      case Act::plus: run.tap_on(part(run, shop->var_plus)); break;
+      case Act::minus: run.tap_on(part(run, shop->var_minus)); break;
+      case Act::next: run.tap_on(part(run, shop->var_next)); break;
+      case Act::prev: run.tap_on(part(run, shop->var_prev)); break;
+      case Act::buy: run.tap_on(part(run, shop->var_buybtn)); break;
+      case Act::close: run.tap_on(part(run, shop->var_close)); break;
+      case Act::back_key: run.back(); break;
+    }
+    const std::vector<rt::AudioOp> ops = audio.take_ops();
+    int played = 0, any_played = 0, resumed = 0;
+    for (const rt::AudioOp& op : ops) {
+      if (op.kind == rt::AudioOp::Kind::play) {
+        ++any_played;
+        if (c.sound != Snd::none && audio.sound_name(op.sound) == sound_role(c.sound)->name) ++played;
+      }
+      if (op.kind == rt::AudioOp::Kind::resume) ++resumed;
+    }
+    if (c.sound == Snd::none)
+      EXPECT_EQ(any_played, 0) << c.what;
+    else
+      EXPECT_EQ(played, 1) << c.what;
+    const bool closes = c.act == Act::buy || c.act == Act::close || c.act == Act::back_key;
+    EXPECT_EQ(resumed, closes ? held : 0) << c.what << ": what was held goes on when the shop closes";
+    stop_sound(run.world, loop);
   }
 }
 
