@@ -148,7 +148,9 @@ TEST(ToolShop, BuysWithExactlyEnoughCoinsNotWithOneTooFew) {
     if (!c.bought) {
       EXPECT_EQ(run.g.status_coins, c.coins) << c.what;
       EXPECT_EQ(run.world.count<obj_shop>(), 1) << c.what << ": the shop stays";
-      if (c.tool != tool_dragons) EXPECT_EQ(run.g.tools[size_t(c.tool)], 0) << c.what;
+      if (c.tool != tool_dragons) {
+        EXPECT_EQ(run.g.tools[size_t(c.tool)], 0) << c.what;
+      }
       EXPECT_EQ(run.g.tools[tool_dragons], dragons_before) << c.what;
       EXPECT_EQ(run.g.activetool, tool_wand) << c.what;
       EXPECT_TRUE(run.g.pause) << c.what;
@@ -156,7 +158,9 @@ TEST(ToolShop, BuysWithExactlyEnoughCoinsNotWithOneTooFew) {
     }
     EXPECT_EQ(run.g.status_coins, 0) << c.what;
     EXPECT_EQ(run.saved().coins, 0) << c.what << ": saved";
-    if (c.tool != tool_dragons) EXPECT_EQ(run.g.tools[size_t(c.tool)], c.amount) << c.what;
+    if (c.tool != tool_dragons) {
+      EXPECT_EQ(run.g.tools[size_t(c.tool)], c.amount) << c.what;
+    }
     EXPECT_EQ(run.g.tools[tool_dragons], dragons_before + (c.tool == tool_dragons ? c.amount : 0)) << c.what;
     EXPECT_EQ(run.g.activetool, c.tool) << c.what << ": the bought tool is selected";
     EXPECT_EQ(run.world.count<obj_shop>(), 0) << c.what;
@@ -219,7 +223,7 @@ TEST(ToolShop, SoundsByRoleAndTheLevelsSoundsHeld) {
   for (const Case& c : cases) {
     MenuRun run;
     play(run, 10);
-    const SoundHandle loop = play_sound(run.world, Snd::floor_slow_loop, 1);
+    SoundHandle loop = play_sound(run.world, Snd::floor_slow_loop, 1);
     auto& audio = run.screen->audio();
     audio.take_ops();
     obj_shop* shop = open_on(run, tool_wand);
@@ -258,7 +262,7 @@ TEST(ToolShop, SoundsByRoleAndTheLevelsSoundsHeld) {
       EXPECT_EQ(played, 1) << c.what;
     const bool closes = c.act == Act::buy || c.act == Act::close || c.act == Act::back_key;
     EXPECT_EQ(resumed, closes ? held : 0) << c.what << ": what was held goes on when the shop closes";
-    stop_sound(run.world, loop);
+    loop = stop_sound(run.world, loop);
   }
 }
 
