@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "install_dirs.h"
+#include "level/level_clock.h"
 #include "level/level_set.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
@@ -241,6 +242,20 @@ int main(int argc, char** argv) {
   wo.probe = probe.started() ? &probe : nullptr;
   wo.started = started;
   wo.recorder = c.record_file.empty() ? nullptr : &recorder;
+  if (wo.recorder) {
+    // The outcome the player saw, the line `sim --replay` prints, on stdout
+    // and at the end of the recording.
+    wo.after_frame = [&, told = false]() mutable {
+      if (told || g.outcome == cm::Outcome::running || world.screen() != cm::rm_lvl) return;
+      told = true;
+      std::ostringstream line;
+      line << "{\"outcome\":\"" << cm::outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued
+           << ",\"stars\":" << cm::stars_for(g, g.rescued) << ",\"gamestep\":" << g.gamestep
+           << ",\"frames\":" << world.frame_count() << "}";
+      std::cout << line.str() << std::endl;
+      recorder.note("outcome " + line.str());
+    };
+  }
   wo.before_first_screen = [&](std::string& error) {
     if (arts.joinable()) arts.join();
     error = arts_error;

@@ -102,6 +102,22 @@ TEST(Replay, ARecordedRunEndsWithTheOutcomeThePlayerSaw) {
   EXPECT_TRUE(has(partial.out, "\"outcome\":")) << partial.out;
 }
 
+// Recorded in the window under Xvfb, a real pointer clicking (xdotool); the
+// window wrote the outcome it showed as the file's last comment.
+TEST(Replay, AWindowRecordingReplaysToTheOutcomeItNoted) {
+  const std::string file = kFixtures + "/taps/hud_win_recorded.taps";
+  const std::string text = slurp(file);
+  const auto noted = text.find("# outcome ");
+  ASSERT_NE(noted, std::string::npos) << text;
+  const std::string want = text.substr(noted + 10, text.find('\n', noted) - noted - 10);
+  // Recorded from the source folder; the test runs elsewhere.
+  const std::string level = kFixtures + "/levels/hud_win.txt";
+  const auto r = run_exe("sim --replay " + file + " --level-file " + level);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(outcome(r.out) + "}", want);
+  EXPECT_TRUE(has(r.err, "--level-file " + level + " from the command line replaces")) << r.err;
+}
+
 TEST(Replay, AChangedLevelIsRefusedWithItsNameAndBothHashes) {
   test::TempDir d;
   const std::string original = slurp(kFixtures + "/levels/hud_win.txt");

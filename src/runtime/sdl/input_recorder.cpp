@@ -45,6 +45,12 @@ void InputRecorder::record(uint64_t frame, const InputEvent& ev) {
   std::fflush(file_);
 }
 
+void InputRecorder::note(const std::string& text) {
+  if (!file_) return;
+  std::fprintf(file_, "# %s\n", text.c_str());
+  std::fflush(file_);
+}
+
 void InputRecorder::close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;

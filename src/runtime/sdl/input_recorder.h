@@ -24,6 +24,8 @@ class InputRecorder {
   // `ev` in world units, as pushed; `frame` is the frame that takes it in.
   // Moves count only while the pointer is down.
   void record(uint64_t frame, const InputEvent& ev);
+  // A `#` comment line, like the outcome the run came to.
+  void note(const std::string& text);
   void close();
 
   // World x minus this is the play field's x (the game's offset, in world units).

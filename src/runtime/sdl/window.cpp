@@ -348,6 +348,7 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
       lag = std::min(lag - step, 1.0);
       painter.begin_frame();
       world.frame(painter);
+      if (options.after_frame) options.after_frame();
       audio.tick();
       notifications.pump(world.clock());
       follow_screen();

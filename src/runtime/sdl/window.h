@@ -35,6 +35,8 @@ struct WindowOptions {
   std::function<bool(std::string& error)> before_first_screen;
   // --record: every press, move, release and back key, as it is taken in.
   InputRecorder* recorder = nullptr;
+  // Called after every frame the world runs.
+  std::function<void()> after_frame;
   // Process start, for the start-up times.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
