@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libsndfile1-dev libasound2-dev
   libcairo2-dev libfreetype-dev
   libcli11-dev libinih-dev
+  libssl-dev  # SHA-256 of a recorded level's text
   libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-open-sans

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <thread>
 
 #include "install_dirs.h"
+#include "level/level_clock.h"
 #include "level/level_set.h"
 #include "level/level_sim.h"
 #include "level/load_level.h"
@@ -18,6 +20,7 @@
 #include "shell/data_folder.h"
 #include "shell/display.h"
 #include "shell/init_game.h"
+#include "shell/replay.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
 #include "version.h"
@@ -61,7 +64,26 @@ int main(int argc, char** argv) {
   std::cout << parsed.out;
   std::cerr << parsed.err;
   if (parsed.exit_status) return *parsed.exit_status;
-  const cm::CommandLine& c = parsed.options;
+  cm::CommandLine c = parsed.options;
+
+  // A recording's header sets the options the command line leaves open.
+  std::string replay_text;
+  if (c.sim && !c.replay_file.empty()) {
+    std::ifstream in(c.replay_file, std::ios::binary);
+    if (!in) return usage_error("cannot read recording " + c.replay_file);
+    std::stringstream text;
+    text << in.rdbuf();
+    replay_text = text.str();
+    cm::ReplayHeader h;
+    std::string error;
+    if (!cm::parse_replay_header(replay_text, c.replay_file, h, error)) return usage_error(error);
+    std::vector<std::string> warnings;
+    cm::apply_replay_header(h, c, warnings);
+    for (const std::string& w : warnings) std::cerr << "cindermoor sim: warning: " << w << "\n";
+    if (!h.version.empty() && h.version != CINDERMOOR_VERSION)
+      std::cerr << "cindermoor sim: warning: recorded with version " << h.version << ", replayed with "
+                << CINDERMOOR_VERSION << "\n";
+  }
 
   // Asking the OpenGL driver takes a while: a child process does it while
   // this one starts up. It forks before SDL or any thread is running. With
@@ -110,7 +132,11 @@ int main(int argc, char** argv) {
     o.boosters = c.boosters;
     o.stars = c.stars;
     for (const cm::CliShot& s : c.shots) o.shots.push_back({s.frame, s.file});
-    if (!c.taps_file.empty()) {
+    o.level_sha256 = c.replay_sha256;
+    if (!replay_text.empty()) {
+      std::string error;
+      if (!cm::parse_taps(replay_text, c.replay_file, o.taps, error)) return usage_error(error);
+    } else if (!c.taps_file.empty()) {
       std::ifstream in(c.taps_file);
       if (!in) return usage_error("cannot read tap script " + c.taps_file);
       std::stringstream text;
@@ -122,6 +148,9 @@ int main(int argc, char** argv) {
   }
 
   // Play in a window.
+  // A recording replays one level, from the state the run started in.
+  if (!c.record_file.empty() && c.level == 0 && c.level_file.empty())
+    return usage_error("--record wants --level N or --level-file FILE: a recording replays one level");
   cm::Globals g;
   if (!c.levels_dir.empty()) {
     std::vector<std::string> skipped;
@@ -155,6 +184,8 @@ int main(int argc, char** argv) {
   world.display = display;
   world.storage = rt::Storage(storage);
   world.fixed_seed = c.seed;
+  // A recording needs the seed the run had: one is chosen here and written down.
+  if (!c.record_file.empty() && !world.fixed_seed) world.fixed_seed = std::random_device{}();
   const std::string assets = assets_dir();
   if (assets.empty()) return 1;
   // The arts' masks load alongside the window and renderer; the first
@@ -176,9 +207,31 @@ int main(int argc, char** argv) {
   }
   std::thread arts([&] { arts_ok = world.arts().load_manifest(assets + "/art", reader, &arts_error); });
   cm::GameData data{assets, nullptr};
+  rt::InputRecorder recorder;
+  std::string record_error;
   if (run.active()) {
     // A designer's way in: the level at once, no start screen, no map.
-    data.after_start = [run, level_text](rt::World& w, cm::Globals& gl) {
+    data.after_start = [&, run, level_text](rt::World& w, cm::Globals& gl) {
+      if (!c.record_file.empty()) {
+        // The progress as loaded is the state the run starts from.
+        cm::ReplayHeader h;
+        h.version = CINDERMOOR_VERSION;
+        h.seed = w.fixed_seed;
+        h.display_w = w.display.width, h.display_h = w.display.height;
+        h.platform = c.platform;
+        h.lang = w.display.language;
+        h.level = run.file.empty() ? run.level : 0;
+        h.level_file = run.file;
+        h.level_sha256 = cm::sha256_hex(level_text);
+        h.lives = gl.lives;
+        h.coins = gl.status_coins;
+        for (int n = 1; n <= cm::kSavedLevels; ++n) {
+          if (gl.status_stars[size_t(n)] > 0) h.stars.emplace_back(n, gl.status_stars[size_t(n)]);
+          if (gl.status_booster[size_t(n)]) h.boosters.push_back(n);
+        }
+        recorder.x_offset = [&gl] { return gl.room_xoffset / gl.U; };
+        if (!recorder.open(c.record_file, cm::format_replay_header(h), record_error)) w.quit();
+      }
       cm::start_level_text(w, gl, run.level, level_text);
     };
   }
@@ -188,6 +241,21 @@ int main(int argc, char** argv) {
   wo.verbose = c.verbose;
   wo.probe = probe.started() ? &probe : nullptr;
   wo.started = started;
+  wo.recorder = c.record_file.empty() ? nullptr : &recorder;
+  if (wo.recorder) {
+    // The outcome the player saw, the line `sim --replay` prints, on stdout
+    // and at the end of the recording.
+    wo.after_frame = [&, told = false]() mutable {
+      if (told || g.outcome == cm::Outcome::running || world.screen() != cm::rm_lvl) return;
+      told = true;
+      std::ostringstream line;
+      line << "{\"outcome\":\"" << cm::outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued
+           << ",\"stars\":" << cm::stars_for(g, g.rescued) << ",\"gamestep\":" << g.gamestep
+           << ",\"frames\":" << world.frame_count() << "}";
+      std::cout << line.str() << std::endl;
+      recorder.note("outcome " + line.str());
+    };
+  }
   wo.before_first_screen = [&](std::string& error) {
     if (arts.joinable()) arts.join();
     error = arts_error;
@@ -195,5 +263,7 @@ int main(int argc, char** argv) {
   };
   const int status = rt::run_window(world, "Cindermoor", wo);
   if (arts.joinable()) arts.join();
+  recorder.close();
+  if (!record_error.empty()) return usage_error(record_error);
   return status;
 }

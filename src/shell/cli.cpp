@@ -81,10 +81,14 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   app.add_option("--renderer", o.renderer,
                  "how the window draws: auto (by what the OpenGL driver reports), software, opengl, opengles2, ...");
   app.add_flag("--verbose", o.verbose, "print the renderer chosen and the start-up times");
+  app.add_option("--record", o.record_file, "write every press, move, release and back key as a tap script");
 
   std::vector<std::string> shots, stars, trace;
   sim->add_option("--frames", o.frames, "number of frames to run")->check(CLI::Range(0, kCliMaxFrames));
   sim->add_option("--taps", o.taps_file, "tap script: FRAME press|move|release X Y, FRAME back, or FRAME tool N");
+  sim->add_option("--replay", o.replay_file,
+                  "play a recording: its header sets the options (those given here win), then its taps")
+      ->excludes(sim->get_option("--taps"));
   sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
   sim->add_flag("--dump", o.dump, "print the game's globals as JSON after the last frame");
   sim->add_flag("--timing", o.timing, "print start-up and per-frame times as JSON");
@@ -114,6 +118,13 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   }
 
   o.sim = sim->parsed();
+  for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--lives",
+                           "--coins", "--stars", "--booster"}) {
+    size_t n = 0;
+    for (CLI::App* a : {&app, sim})
+      if (a->get_option_no_throw(name)) n += a->count(name);
+    if (n > 0) o.given.push_back(name);
+  }
   o.frames_given = sim->count("--frames") > 0;
   if (app.count("--lang") + sim->count("--lang") > 0) o.lang = lang;
   if (!display.empty() && !parse_display(display, o.display_w, o.display_h))

@@ -35,13 +35,17 @@ struct CommandLine {
   int level = 0;  // 0: none
   std::string level_file;
   std::string levels_dir;
+  std::vector<std::string> given;  // the options named on the command line, like "--seed"
   // The window only.
+  std::string record_file;  // --record: the run written as a tap script
   std::string renderer = "auto";  // an SDL render driver, or auto: by what OpenGL reports
   bool verbose = false;           // print the renderer chosen and the start-up times
   // `sim` only.
   int frames = 1;
   bool frames_given = false;
   std::string taps_file;
+  std::string replay_file;    // --replay: a recording, its header and taps
+  std::string replay_sha256;  // the level's hash the recording expects
   std::vector<CliShot> shots;
   bool dump = false, timing = false, trace_audio = false, trace_platform = false;
   double advance_clock = 0;  // seconds added to the clock from start-up on

@@ -17,6 +17,7 @@
 #include "persistence/save_file.h"
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/sdl_art.h"
+#include "shell/replay.h"
 #include "shell/screens.h"
 
 namespace cm {
@@ -319,6 +320,16 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     if (const std::string why = read_level_run(o.level, g.levels, level_text); !why.empty()) {
       err << "cindermoor sim: " << why << "\n";
       return 2;
+    }
+    // Taps recorded on another level would prove nothing about this one.
+    if (!o.level_sha256.empty()) {
+      const std::string now = sha256_hex(level_text);
+      if (now != o.level_sha256) {
+        const std::string name = o.level.file.empty() ? "level " + std::to_string(o.level.level) : o.level.file;
+        err << "cindermoor sim: " << name << " has changed since it was recorded: its text hashes to " << now
+            << ", the recording was made on " << o.level_sha256 << "\n";
+        return 2;
+      }
     }
   }
   // A designer's try of a level file leaves the player's progress alone.

@@ -54,6 +54,7 @@ struct SimOptions {
   std::vector<int> boosters;               // levels whose booster is bought
   LevelRun level;                          // --level / --level-file / --trace
   std::string levels_dir;                  // lvlN.txt files in place of the built-in levels
+  std::string level_sha256;                // --replay: the level's text must hash to this
 };
 
 // Runs the game; prints the dump (and timing) to out, problems to err.

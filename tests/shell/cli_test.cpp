@@ -123,6 +123,9 @@ TEST(Cli, BadOptionSetsAreRefusedWithTwoAndAReason) {
       {"sim --shot nonsense", "--shot wants F:FILE.png"},
       {"sim --shot 3:", "--shot wants F:FILE.png"},
       {"sim --shot :a.png", "--shot wants F:FILE.png"},
+      {"sim --replay r.taps --taps t.taps", "excludes"},  // one script a run
+      {"sim --record r.taps", "record"},                 // the window only
+      {"--replay r.taps", "replay"},                     // sim only
       {"sim --shot 3x:a.png", "--shot wants F:FILE.png"},
       {"sim --lives 6", "lives"},
       {"sim --coins 163836", "coins"},

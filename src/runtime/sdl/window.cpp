@@ -301,6 +301,12 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
       }
       if (!shown.empty()) SDL_UpdateWindowSurfaceRects(win, shown.data(), int(shown.size()));
     };
+    // What the next frame takes in, written down for --record by the frame
+    // number sim counts, so that a replay sees it in the same frame.
+    auto push = [&](InputEvent e) {
+      if (options.recorder) options.recorder->record(world.frame_count() + 1, e);
+      world.push_input(std::move(e));
+    };
     while (running && !world.quit_requested()) {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
@@ -309,20 +315,20 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
           case SDL_QUIT: running = false; break;
           case SDL_MOUSEBUTTONDOWN:
             if (ev.button.button == SDL_BUTTON_LEFT)
-              world.push_input({InputEvent::Type::press, ev.button.x / s, ev.button.y / s, {}});
+              push({InputEvent::Type::press, ev.button.x / s, ev.button.y / s, {}});
             break;
           case SDL_MOUSEBUTTONUP:
             if (ev.button.button == SDL_BUTTON_LEFT)
-              world.push_input({InputEvent::Type::release, ev.button.x / s, ev.button.y / s, {}});
+              push({InputEvent::Type::release, ev.button.x / s, ev.button.y / s, {}});
             break;
-          case SDL_MOUSEMOTION: world.push_input({InputEvent::Type::move, ev.motion.x / s, ev.motion.y / s, {}}); break;
+          case SDL_MOUSEMOTION: push({InputEvent::Type::move, ev.motion.x / s, ev.motion.y / s, {}}); break;
           case SDL_WINDOWEVENT: painter.redraw_all(); break;
           case SDL_RENDER_TARGETS_RESET:
           case SDL_RENDER_DEVICE_RESET: painter.forget_layers(); break;
           case SDL_KEYDOWN:
             // Touch arrives as mouse events (SDL's default), so one path serves both.
             if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
-              world.push_input({InputEvent::Type::back, 0, 0, {}});
+              push({InputEvent::Type::back, 0, 0, {}});
             break;
           default: break;
         }
@@ -337,10 +343,12 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
         SDL_Delay(Uint32(std::ceil((step - lag) * 1000)));
         continue;
       }
-      // Fixed step: after a stall run at most a few frames to catch up.
-      lag = std::min(lag - step, step * 3);
+      // Fixed step: a slow frame is caught up by the frames that follow; only
+      // a stall of over a second (a suspended process) is let go.
+      lag = std::min(lag - step, 1.0);
       painter.begin_frame();
       world.frame(painter);
+      if (options.after_frame) options.after_frame();
       audio.tick();
       notifications.pump(world.clock());
       follow_screen();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/sdl/input_recorder.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -32,6 +33,10 @@ struct WindowOptions {
   // waits for the work started alongside them (the arts). False stops the
   // game with `error`.
   std::function<bool(std::string& error)> before_first_screen;
+  // --record: every press, move, release and back key, as it is taken in.
+  InputRecorder* recorder = nullptr;
+  // Called after every frame the world runs.
+  std::function<void()> after_frame;
   // Process start, for the start-up times.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
