@@ -42,7 +42,7 @@ TEST(AmbientSim, TapsOnPropsReachWhatLiesUnderThem) {
 
 TEST(AmbientSim, TracesShowTheLivingThingsFields) {
   const auto r = test::run_exe("sim --level-file " + fixture("levels/ambient_show.txt") +
-                               " --frames 400 --trace obj_rat,obj_window1,obj_firefly,obj_lantern,obj_candle");
+                               " --seed 7 --frames 400 --trace obj_rat,obj_window1,obj_firefly,obj_lantern,obj_candle");
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream in(r.out);
   std::map<std::string, std::set<std::string>> seen;  // kind: field names
