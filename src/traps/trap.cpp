@@ -47,6 +47,8 @@ void Trap::describe(FieldList& f) const {
   f.add("var_step", var_step);
   f.add("var_smoke", world().get(var_smoke) ? var_smoke : rt::Handle{});  // none once the marker is gone
   f.add("var_orientation", var_orientation);
+  f.add("var_snd", var_snd.index);  // -1 for none
+  f.add("var_snd_wrench", var_snd_wrench.index);
 }
 
 void Trap::rest_seconds(double s) { rest_steps(int(std::ceil(s * g().stepspersec - 1e-9))); }

@@ -51,8 +51,6 @@ void BladeTrap::describe(FieldList& f) const {
   f.add("var_angle", var_angle);
   f.add("var_snd_played", var_snd_played);
   f.add("var_first_snd_played", var_first_snd_played);
-  f.add("var_snd", var_snd.index);
-  f.add("var_snd_wrench", var_snd_wrench.index);
   f.add("bladeobj", bladeobj);
 }
 

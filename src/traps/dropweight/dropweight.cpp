@@ -52,8 +52,6 @@ void obj_dropweight::describe(FieldList& f) const {
   Trap::describe(f);
   f.add("var_sleeptime", var_sleeptime);
   f.add("var_warntime", var_warntime);
-  f.add("var_snd", var_snd.none() ? -1.0 : double(var_snd.index));
-  f.add("var_snd_wrench", var_snd_wrench.none() ? -1.0 : double(var_snd_wrench.index));
   f.add("var_weight", var_weight);
 }
 

@@ -90,8 +90,6 @@ void obj_flamethrower::describe(FieldList& f) const {
   f.add("var_sleeptime", var_sleeptime);
   f.add("var_fireballspeed", var_fireballspeed);
   f.add("var_warnobj", world().get(var_warnobj) ? var_warnobj : rt::Handle{});  // none once it is gone
-  f.add("var_snd", var_snd.index);
-  f.add("var_snd_wrench", var_snd_wrench.index);
   f.add("var_clickarea", var_clickarea);
 }
 

@@ -174,7 +174,6 @@ void Lift::describe(FieldList& f) const {
   f.add("gw_obj", gw_obj);
   f.add("var_clickarea", var_clickarea);
   f.add("var_snd_loop", var_snd_loop.index);
-  f.add("var_snd_wrench", var_snd_wrench.index);
 }
 
 rt::Vec2 obj_elevator::click_offset() const { return {art()->w / 2.0, art()->h / 2.0}; }
