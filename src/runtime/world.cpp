@@ -17,6 +17,7 @@ constexpr int kFlatX0 = -8, kFlatY0 = -8, kFlatW = 48, kFlatH = 32;
 
 World::World() {
   recording_analytics_.frame_source = [this] { return frames_; };
+  recording_payment_notice_.frame_source = [this] { return frames_; };
 }
 World::~World() { drop_all(); }
 

@@ -17,6 +17,7 @@
 #include "runtime/entity.h"
 #include "runtime/kinds.h"
 #include "runtime/notify.h"
+#include "runtime/payment_notice.h"
 #include "runtime/painter.h"
 #include "runtime/platform.h"
 
@@ -176,6 +177,10 @@ class World {
   void set_analytics(Analytics* a) { analytics_ = a ? a : &recording_analytics_; }
   RecordingAnalytics& recording_analytics() { return recording_analytics_; }
   const RecordingAnalytics& recording_analytics() const { return recording_analytics_; }
+  // The payment notice, likewise: recording until a back end installs one.
+  PaymentNotice& payment_notice() { return *payment_notice_; }
+  void set_payment_notice(PaymentNotice* n) { payment_notice_ = n ? n : &recording_payment_notice_; }
+  RecordingPaymentNotice& recording_payment_notice() { return recording_payment_notice_; }
   Storage storage;
   Random random;
   Clock clock = system_clock_seconds;
@@ -261,6 +266,8 @@ class World {
   bool quit_ = false;
   RecordingAnalytics recording_analytics_;
   Analytics* analytics_ = &recording_analytics_;
+  RecordingPaymentNotice recording_payment_notice_;
+  PaymentNotice* payment_notice_ = &recording_payment_notice_;
 };
 
 }  // namespace rt
