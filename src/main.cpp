@@ -18,6 +18,7 @@
 #include "runtime/sdl/window.h"
 #include "shell/cli.h"
 #include "shell/data_folder.h"
+#include "shell/desktop_services.h"
 #include "shell/display.h"
 #include "shell/init_game.h"
 #include "shell/replay.h"
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
   world.display = display;
   world.storage = rt::Storage(storage);
   world.fixed_seed = c.seed;
+  // The payment notice and analytics of the window build, from config.ini.
+  cm::DesktopServices services(world, [](const std::string& m) { std::cerr << "cindermoor: warning: " << m << "\n"; });
   // A recording needs the seed the run had: one is chosen here and written down.
   if (!c.record_file.empty() && !world.fixed_seed) world.fixed_seed = std::random_device{}();
   const std::string assets = assets_dir();
