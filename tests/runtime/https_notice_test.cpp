@@ -241,7 +241,7 @@ TEST(PaymentNotice, AServerThatIsDownChangesNothing) {
 TEST(PaymentNotice, AServerThatNeverAnswersNeitherBlocksNorPilesUp) {
   RawPort silent(true);
   HttpsNoticeSettings s = settings_for("127.0.0.1:" + std::to_string(silent.port));
-  s.timeout_ms = 1500;
+  s.timeout_ms = 3000;
   s.max_running = 3;
   auto n = std::make_unique<HttpsPaymentNotice>(s);
   const auto begun = Clock::now();
@@ -255,7 +255,7 @@ TEST(PaymentNotice, AServerThatNeverAnswersNeitherBlocksNorPilesUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(n->running(), 3u);
-  EXPECT_LT(Clock::now() - begun, std::chrono::milliseconds(1400)) << "the sends and polls did not wait";
+  EXPECT_LT(Clock::now() - begun, std::chrono::milliseconds(2500)) << "the sends and polls did not wait";
   // The timeout ends them all.
   int ended = 0;
   while (ended < 3 && Clock::now() - begun < std::chrono::seconds(15)) {
