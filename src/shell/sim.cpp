@@ -215,8 +215,11 @@ std::string dump_json(const rt::World& w, const Globals& g) {
   o << "[";
   bool first_call = true;
   for (const rt::AnalyticsCall& c : w.recording_analytics().calls()) {
+    // The application key is a setting of the player's config: show its tail only.
+    std::string text = c.text;
+    if (c.kind == rt::AnalyticsCall::Kind::start && text.size() > 4) text = "..." + text.substr(text.size() - 4);
     o << (first_call ? "" : ",") << "{\"f\":" << c.frame << ",\"" << rt::analytics_call_name(c.kind)
-      << "\":" << json_string(c.text) << "}";
+      << "\":" << json_string(text) << "}";
     first_call = false;
   }
   o << "]";
