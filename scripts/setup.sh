@@ -11,6 +11,9 @@ packages=(
   libcli11-dev libinih-dev
   libssl-dev  # SHA-256 of a recorded level's text
   libnotify-dev
+  # The window played with a real pointer in the tests: an X server of its
+  # own and a mouse that moves by command.
+  xvfb xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-open-sans
   clang libclang-rt-14-dev
