@@ -194,7 +194,9 @@ void apply_replay_header(const ReplayHeader& h, CommandLine& c, std::vector<std:
     const std::string mine = !c.level_file.empty() ? "--level-file " + c.level_file : "--level " + std::to_string(c.level);
     if (mine != header_level) warnings.push_back(mine + " from the command line replaces the recording's " + header_level);
   }
-  set("--levels-dir", c.levels_dir, h.levels_dir, h.levels_dir, c.levels_dir);
+  // A level file named on the command line needs no folder of levels.
+  if (!given("--level-file") || given("--levels-dir"))
+    set("--levels-dir", c.levels_dir, h.levels_dir, h.levels_dir, c.levels_dir);
   c.replay_sha256 = h.level_sha256;
   c.replay_clock = h.clock;
   c.replay_last_life = h.last_life;

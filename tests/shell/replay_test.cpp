@@ -167,6 +167,15 @@ TEST(Replay, ARunFromALevelsFolderReplaysAndARewrittenLevelIsRefused) {
                                      " from the command line replaces the recording's " + set.string()))
       << elsewhere.err;
 
+  // A level file in its place needs no folder: the recording's is not read.
+  std::filesystem::remove_all(moved);
+  const auto as_file = run_exe("sim --replay " + file + " --level-file " + kFixtures + "/levels/hud_win.txt --levels-dir " +
+                               moved.string());
+  EXPECT_EQ(as_file.status, 2) << "a folder given and missing is an error";
+  const auto file_alone = run_exe("sim --replay " + file + " --level-file " + kFixtures + "/levels/hud_win.txt");
+  EXPECT_EQ(file_alone.status, 0) << file_alone.err;
+  EXPECT_EQ(outcome(file_alone.out), outcome(played.out));
+
   write_file(d, "set/lvl3.txt", original + "obj_wall 26 500\n");
   const auto changed = run_exe("sim --replay " + file);
   EXPECT_EQ(changed.status, 2);
