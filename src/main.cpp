@@ -245,7 +245,10 @@ int main(int argc, char** argv) {
   }
   cm::install_game(world, g, data);
   for (const std::string& k : c.trace)
-    if (k != "all" && !world.kinds().has(k)) return usage_error("--trace: unknown kind " + k);
+    if (k != "all" && !world.kinds().has(k)) {
+      arts.join();
+      return usage_error("--trace: unknown kind " + k);
+    }
   rt::WindowOptions wo;
   wo.renderer = c.renderer;
   wo.verbose = c.verbose;

@@ -315,6 +315,23 @@ std::string outcome_of(const std::vector<std::string>& lines) {
   return "";
 }
 
+// Refused before a window opens, so no display is needed.
+TEST(WindowRecord, AWrongStartIsRefusedBeforeTheWindowOpens) {
+  test::TempDir d;
+  struct Case {
+    std::string args, message;
+  };
+  const Case cases[] = {
+      {"--level-file " + kLevel + " --trace obj_nothing", "--trace: unknown kind obj_nothing"},
+      {"--record " + (d.path / "r.taps").string(), "--record wants --level N or --level-file FILE"},
+  };
+  for (const Case& c : cases) {
+    const auto r = test::run_exe("--display 1024x768 --data-dir " + (d.path / "data").string() + " " + c.args);
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.err;
+    EXPECT_TRUE(has(r.err, c.message)) << c.args << "\n" << r.err;
+  }
+}
+
 #define NEEDS_XVFB()                                                                   \
   if (!on_path("Xvfb") || !on_path("xdotool"))                                         \
   GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs both)"
