@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
         h.display_w = w.display.width, h.display_h = w.display.height;
         h.platform = c.platform;
         h.lang = w.display.language;
-        h.level = run.file.empty() ? run.level : 0;
+        h.level = run.level;  // with a level file, the number it plays as (its booster, its stars)
         h.level_file = run.file;
         if (run.file.empty()) h.levels_dir = c.levels_dir;
         h.level_sha256 = cm::sha256_hex(level_text);

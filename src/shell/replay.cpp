@@ -186,12 +186,18 @@ void apply_replay_header(const ReplayHeader& h, CommandLine& c, std::vector<std:
   set("--lang", c.lang, std::optional<std::string>(h.lang), h.lang, c.lang.value_or(""));
   // The level: by number or by file, whichever the command line names wins.
   const bool level_given = given("--level") || given("--level-file");
-  const std::string header_level = h.level > 0 ? "--level " + std::to_string(h.level) : "--level-file " + h.level_file;
+  // A level file may play as level N: both are named then.
+  auto level_text = [](int level, const std::string& file) {
+    std::string t = level > 0 ? "--level " + std::to_string(level) : "";
+    if (!file.empty()) t += (t.empty() ? "" : " ") + std::string("--level-file ") + file;
+    return t;
+  };
+  const std::string header_level = level_text(h.level, h.level_file);
   if (!level_given) {
     c.level = h.level;
     c.level_file = h.level_file;
   } else {
-    const std::string mine = !c.level_file.empty() ? "--level-file " + c.level_file : "--level " + std::to_string(c.level);
+    const std::string mine = level_text(c.level, c.level_file);
     if (mine != header_level) warnings.push_back(mine + " from the command line replaces the recording's " + header_level);
   }
   // A level file named on the command line needs no folder of levels.

@@ -183,6 +183,21 @@ TEST(Replay, ARunFromALevelsFolderReplaysAndARewrittenLevelIsRefused) {
   EXPECT_FALSE(has(changed.out, "\"outcome\"")) << changed.out;
 }
 
+// A level file played as level 12 gets level 12's booster: the number is
+// recorded beside the file, and the replay plays it as level 12 too.
+TEST(Replay, ALevelFilePlayedAsANumberedLevelKeepsItsNumber) {
+  test::TempDir d;
+  ReplayHeader h = hud_win_header(kFixtures + "/levels/hud_win.txt");
+  h.level = 12;
+  h.boosters = {12};
+  const std::string file = record(d, "booster.taps", h, {});
+  const std::string text = slurp(file);
+  EXPECT_TRUE(has(text, "\n# level 12\n# level-file ")) << text;
+  const auto r = run_exe("sim --frames 2 --dump --replay " + file);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "\"maxstep\":2250,")) << "60 s and a quarter more with the booster";
+}
+
 // The clock of a replay starts where the recording's did and counts frames:
 // a life due 5 s into the run comes back on the same frame every time, and
 // the map shows the same wait for the next one.

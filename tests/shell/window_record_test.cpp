@@ -226,7 +226,7 @@ class WindowRun {
   }
 
   // False with the reason in `why`.
-  bool start(std::string& why) {
+  bool start(std::string& why, const std::vector<std::string>& more = {}) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return why = "no pipe", false;
     // -displayfd: the server picks a free display and tells its number.
@@ -240,10 +240,10 @@ class WindowRun {
     if (number.empty()) return why = "Xvfb did not start: " + slurp(dir_ + "/xvfb.err"), false;
     display_ = ":" + number;
     env_ = {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-    if (!spawn(game_,
-               {CINDERMOOR_EXE, "--renderer", "software", "--display", "1024x768", "--data-dir", dir_ + "/data",
-                "--level-file", kLevel, "--record", record_, "--trace", kTraced},
-               env_, true, dir_ + "/game.err"))
+    std::vector<std::string> args = {CINDERMOOR_EXE, "--renderer", "software", "--display", "1024x768", "--data-dir",
+                                     dir_ + "/data", "--level-file", kLevel, "--record", record_, "--trace", kTraced};
+    args.insert(args.end(), more.begin(), more.end());
+    if (!spawn(game_, args, env_, true, dir_ + "/game.err"))
       return why = "cannot start the game", false;
     out_ = std::make_unique<Lines>(game_.out);
     // The first dragon is out: the countdown is over and the window shows.
@@ -374,7 +374,8 @@ TEST(WindowRecord, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
   test::TempDir d;
   WindowRun w(d);
   std::string why;
-  ASSERT_TRUE(w.start(why)) << why;
+  // Played as level 12 (its booster, its stars): the number is recorded too.
+  ASSERT_TRUE(w.start(why, {"--level", "12"})) << why;
   ASSERT_GT(w.click(kBoxToolX, kBoxToolY), 0) << w.game_err();
   const long box = w.click(kGapX, kGapY);
   ASSERT_GT(box, 0) << w.game_err();
@@ -386,6 +387,7 @@ TEST(WindowRecord, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
   EXPECT_FALSE(has(recording, "# outcome")) << recording;
   ASSERT_FALSE(recording.empty());
   EXPECT_EQ(recording.back(), '\n') << "every line was written whole";
+  EXPECT_TRUE(has(recording, "\n# level 12\n# level-file " + kLevel + "\n")) << recording;
   // The last frame whose lines are surely all out.
   long killed_at = 0;
   for (const std::string& l : w.out().all()) killed_at = std::max(killed_at, frame_of(l));
