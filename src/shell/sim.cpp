@@ -328,10 +328,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     if (!o.level_sha256.empty()) {
       const std::string now = sha256_hex(level_text);
       if (now != o.level_sha256) {
-        const std::string name = !o.level.file.empty() ? o.level.file
-                                 : o.levels_dir.empty()
-                                     ? "level " + std::to_string(o.level.level)
-                                     : (std::filesystem::path(o.levels_dir) / ("lvl" + std::to_string(o.level.level) + ".txt")).string();
+        std::string name = "level " + std::to_string(o.level.level);
+        if (!o.level.file.empty())
+          name = o.level.file;
+        else if (!o.levels_dir.empty())
+          name = (std::filesystem::path(o.levels_dir) / ("lvl" + std::to_string(o.level.level) + ".txt")).string();
         err << "cindermoor sim: " << name << " has changed since it was recorded: its text hashes to " << now
             << ", the recording was made on " << o.level_sha256 << "\n";
         return 2;

@@ -3,12 +3,11 @@
 // the window took in and --trace what the dragon, the box and the tool bar
 // did; `sim --replay` must then play the very same frames.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -230,21 +229,21 @@ class WindowRun {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return why = "no pipe", false;
     // -displayfd: the server picks a free display and tells its number.
-    const bool ok = spawn(xvfb_,
-                          {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                           "tcp", "-noreset"},
-                          {}, false, dir_ + "/xvfb.err", fds[1]);
+    const bool ok = spawn(
+        xvfb_,
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+        {}, false, dir_ + "/xvfb.err", fds[1]);
     close(fds[1]);
     const std::string number = ok ? first_line(fds[0], 60) : "";
     close(fds[0]);
     if (number.empty()) return why = "Xvfb did not start: " + slurp(dir_ + "/xvfb.err"), false;
     display_ = ":" + number;
     env_ = {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-    std::vector<std::string> args = {CINDERMOOR_EXE, "--renderer", "software", "--display", "1024x768", "--data-dir",
-                                     dir_ + "/data", "--level-file", kLevel, "--record", record_, "--trace", kTraced};
+    std::vector<std::string> args = {CINDERMOOR_EXE, "--renderer",   "software",     "--display", "1024x768",
+                                     "--data-dir",   dir_ + "/data", "--level-file", kLevel,      "--record",
+                                     record_,        "--trace",      kTraced};
     args.insert(args.end(), more.begin(), more.end());
-    if (!spawn(game_, args, env_, true, dir_ + "/game.err"))
-      return why = "cannot start the game", false;
+    if (!spawn(game_, args, env_, true, dir_ + "/game.err")) return why = "cannot start the game", false;
     out_ = std::make_unique<Lines>(game_.out);
     // The first dragon is out: the countdown is over and the window shows.
     if (!out_->wait_for([](const std::string& l) { return has(l, "\"kind\":\"obj_drake\""); }, 120))
@@ -332,8 +331,8 @@ TEST(WindowRecord, AWrongStartIsRefusedBeforeTheWindowOpens) {
   }
 }
 
-#define NEEDS_XVFB()                                                                   \
-  if (!on_path("Xvfb") || !on_path("xdotool"))                                         \
+#define NEEDS_XVFB()                           \
+  if (!on_path("Xvfb") || !on_path("xdotool")) \
   GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs both)"
 
 TEST(WindowRecord, APointerPlayedRunReplaysFrameForFrame) {
@@ -345,7 +344,8 @@ TEST(WindowRecord, APointerPlayedRunReplaysFrameForFrame) {
   ASSERT_GT(w.click(kBoxToolX, kBoxToolY), 0) << "the box tool's click was not recorded\n" << w.game_err();
   ASSERT_GT(w.click(kGapX, kGapY), 0) << "the gap's click was not recorded\n" << w.game_err();
   ASSERT_TRUE(w.out().wait_for([](const std::string& l) { return l.rfind("{\"outcome\"", 0) == 0; }, 180))
-      << "the level was not decided\n" << w.game_err();
+      << "the level was not decided\n"
+      << w.game_err();
   const std::string seen = outcome_of(w.out().all());
   EXPECT_TRUE(has(seen, "\"outcome\":\"win\",\"rescued\":1,\"stars\":3,")) << seen;
   // Closed as a desktop closes it.
