@@ -120,8 +120,8 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   }
 
   o.sim = sim->parsed();
-  for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--levels-dir", "--lives",
-                           "--coins", "--stars", "--booster"}) {
+  for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--levels-dir",
+                           "--lives", "--coins", "--stars", "--booster"}) {
     size_t n = 0;
     for (CLI::App* a : {&app, sim})
       if (a->get_option_no_throw(name)) n += a->count(name);

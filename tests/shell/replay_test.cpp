@@ -169,8 +169,8 @@ TEST(Replay, ARunFromALevelsFolderReplaysAndARewrittenLevelIsRefused) {
 
   // A level file in its place needs no folder: the recording's is not read.
   std::filesystem::remove_all(moved);
-  const auto as_file = run_exe("sim --replay " + file + " --level-file " + kFixtures + "/levels/hud_win.txt --levels-dir " +
-                               moved.string());
+  const auto as_file = run_exe("sim --replay " + file + " --level-file " + kFixtures +
+                               "/levels/hud_win.txt --levels-dir " + moved.string());
   EXPECT_EQ(as_file.status, 2) << "a folder given and missing is an error";
   const auto file_alone = run_exe("sim --replay " + file + " --level-file " + kFixtures + "/levels/hud_win.txt");
   EXPECT_EQ(file_alone.status, 0) << file_alone.err;
