@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -119,7 +120,12 @@ bool spawn(Child& c, const std::vector<std::string>& argv, const std::vector<std
 class Lines {
  public:
   explicit Lines(int fd) : reader_([this, fd] { read_all(fd); }) {}
-  ~Lines() { reader_.join(); }  // the child's end closes when it is stopped
+  ~Lines() {
+    // Not only at the end of the output: a helper the game started (a bus
+    // daemon) may keep the pipe open after the game is gone.
+    stop_ = true;
+    reader_.join();
+  }
   // Waits until a line not yet looked at satisfies `want` (true), or until
   // `seconds` pass or the output ends (false).
   bool wait_for(const std::function<bool(const std::string&)>& want, double seconds) {
@@ -149,8 +155,12 @@ class Lines {
   void read_all(int fd) {
     std::string partial;
     char buf[65536];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR);) {
-      if (n < 0) continue;
+    while (!stop_) {
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 100) == 0) continue;
+      const ssize_t n = read(fd, buf, sizeof buf);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) break;
       partial.append(buf, size_t(n));
       std::lock_guard<std::mutex> lock(m_);
       for (size_t nl; (nl = partial.find('\n')) != std::string::npos; partial.erase(0, nl + 1))
@@ -167,6 +177,7 @@ class Lines {
   std::vector<std::string> lines_;
   size_t checked_ = 0;
   bool ended_ = false;
+  std::atomic<bool> stop_{false};
   std::thread reader_;  // last: starts once the rest stands
 };
 
