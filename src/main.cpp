@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
     o.stars = c.stars;
     for (const cm::CliShot& s : c.shots) o.shots.push_back({s.frame, s.file});
     o.level_sha256 = c.replay_sha256;
+    o.clock_start = c.replay_clock;
+    o.last_life = c.replay_last_life;
     if (!replay_text.empty()) {
       std::string error;
       if (!cm::parse_taps(replay_text, c.replay_file, o.taps, error)) return usage_error(error);
@@ -189,6 +191,9 @@ int main(int argc, char** argv) {
   cm::DesktopServices services(world, [](const std::string& m) { std::cerr << "cindermoor: warning: " << m << "\n"; });
   // A recording needs the seed the run had: one is chosen here and written down.
   if (!c.record_file.empty() && !world.fixed_seed) world.fixed_seed = std::random_device{}();
+  // And its clock: from now on it counts frames, as the replay's will.
+  const double clock_start = rt::system_clock_seconds();
+  if (!c.record_file.empty()) world.clock = rt::frame_clock(world, clock_start);
   const std::string assets = assets_dir();
   if (assets.empty()) return 1;
   // The arts' masks load alongside the window and renderer; the first
@@ -223,9 +228,12 @@ int main(int argc, char** argv) {
         h.display_w = w.display.width, h.display_h = w.display.height;
         h.platform = c.platform;
         h.lang = w.display.language;
-        h.level = run.file.empty() ? run.level : 0;
+        h.level = run.level;  // with a level file, the number it plays as (its booster, its stars)
         h.level_file = run.file;
+        if (run.file.empty()) h.levels_dir = c.levels_dir;
         h.level_sha256 = cm::sha256_hex(level_text);
+        h.clock = clock_start;
+        h.last_life = gl.status_gotlastlive;
         h.lives = gl.lives;
         h.coins = gl.status_coins;
         for (int n = 1; n <= cm::kSavedLevels; ++n) {
@@ -239,17 +247,26 @@ int main(int argc, char** argv) {
     };
   }
   cm::install_game(world, g, data);
+  for (const std::string& k : c.trace)
+    if (k != "all" && !world.kinds().has(k)) {
+      arts.join();
+      return usage_error("--trace: unknown kind " + k);
+    }
   rt::WindowOptions wo;
   wo.renderer = c.renderer;
   wo.verbose = c.verbose;
   wo.probe = probe.started() ? &probe : nullptr;
   wo.started = started;
   wo.recorder = c.record_file.empty() ? nullptr : &recorder;
-  if (wo.recorder) {
-    // The outcome the player saw, the line `sim --replay` prints, on stdout
-    // and at the end of the recording.
+  if (wo.recorder || !c.trace.empty()) {
+    // The lines `sim` prints for the same frames: the traced kinds, then the
+    // outcome the player saw, on stdout and at the end of the recording.
     wo.after_frame = [&, told = false]() mutable {
-      if (told || g.outcome == cm::Outcome::running || world.screen() != cm::rm_lvl) return;
+      if (!c.trace.empty() && (world.screen() == cm::rm_lvl || world.screen() == cm::rm_menu)) {
+        cm::trace_level_frame(world, g, c.trace, std::cout);
+        std::cout.flush();  // whoever reads it follows the game as it runs
+      }
+      if (!run.active() || told || g.outcome == cm::Outcome::running || world.screen() != cm::rm_lvl) return;
       told = true;
       std::ostringstream line;
       line << "{\"outcome\":\"" << cm::outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued

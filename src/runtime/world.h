@@ -270,4 +270,11 @@ class World {
   PaymentNotice* payment_notice_ = &recording_payment_notice_;
 };
 
+// A clock that counts the world's frames from `start` (seconds since the
+// epoch): a recorded run and its replay share it, so whatever the clock
+// decides (a life coming back) happens on the same frame in both.
+inline Clock frame_clock(const World& w, double start) {
+  return [&w, start] { return start + double(w.frame_count()) / kFramesPerSecond; };
+}
+
 }  // namespace rt

@@ -76,6 +76,9 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
     a->add_option("--levels-dir", o.levels_dir,
                   "play the lvlN.txt files of this folder in place of the built-in levels");
   }
+  std::vector<std::string> trace;
+  for (CLI::App* a : {&app, sim})
+    a->add_option("--trace", trace, "in a level: kinds to trace each frame, comma-separated, or all")->delimiter(',');
 
   // The window's own options.
   app.add_option("--renderer", o.renderer,
@@ -83,7 +86,7 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   app.add_flag("--verbose", o.verbose, "print the renderer chosen and the start-up times");
   app.add_option("--record", o.record_file, "write every press, move, release and back key as a tap script");
 
-  std::vector<std::string> shots, stars, trace;
+  std::vector<std::string> shots, stars;
   sim->add_option("--frames", o.frames, "number of frames to run")->check(CLI::Range(0, kCliMaxFrames));
   sim->add_option("--taps", o.taps_file, "tap script: FRAME press|move|release X Y, FRAME back, or FRAME tool N");
   sim->add_option("--replay", o.replay_file,
@@ -92,7 +95,6 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
   sim->add_flag("--dump", o.dump, "print the game's globals as JSON after the last frame");
   sim->add_flag("--timing", o.timing, "print start-up and per-frame times as JSON");
-  sim->add_option("--trace", trace, "kinds to trace each frame, comma-separated, or all")->delimiter(',');
   sim->add_flag("--trace-audio", o.trace_audio, "print one JSON line per sound voice operation");
   sim->add_flag("--trace-platform", o.trace_platform, "print one JSON line per notification call");
   sim->add_option("--advance-clock", o.advance_clock,
@@ -118,8 +120,8 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   }
 
   o.sim = sim->parsed();
-  for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--lives",
-                           "--coins", "--stars", "--booster"}) {
+  for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--levels-dir",
+                           "--lives", "--coins", "--stars", "--booster"}) {
     size_t n = 0;
     for (CLI::App* a : {&app, sim})
       if (a->get_option_no_throw(name)) n += a->count(name);

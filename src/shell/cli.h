@@ -35,6 +35,7 @@ struct CommandLine {
   int level = 0;  // 0: none
   std::string level_file;
   std::string levels_dir;
+  std::vector<std::string> trace;  // --trace: kinds to trace each frame in a level, or {"all"}
   std::vector<std::string> given;  // the options named on the command line, like "--seed"
   // The window only.
   std::string record_file;  // --record: the run written as a tap script
@@ -46,10 +47,10 @@ struct CommandLine {
   std::string taps_file;
   std::string replay_file;    // --replay: a recording, its header and taps
   std::string replay_sha256;  // the level's hash the recording expects
+  std::optional<double> replay_clock, replay_last_life;  // the recording's clock
   std::vector<CliShot> shots;
   bool dump = false, timing = false, trace_audio = false, trace_platform = false;
   double advance_clock = 0;  // seconds added to the clock from start-up on
-  std::vector<std::string> trace;  // kinds to trace, or {"all"}
   std::optional<int> lives, coins;
   std::vector<std::pair<int, int>> stars;  // level, stars
   std::vector<int> boosters;

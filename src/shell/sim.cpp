@@ -301,7 +301,10 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   world.display = o.display;
   world.storage = rt::Storage(storage);
   world.fixed_seed = o.seed;
-  if (o.advance_clock != 0) world.clock = [s = o.advance_clock] { return rt::system_clock_seconds() + s; };
+  if (o.clock_start)
+    world.clock = rt::frame_clock(world, *o.clock_start + o.advance_clock);
+  else if (o.advance_clock != 0)
+    world.clock = [s = o.advance_clock] { return rt::system_clock_seconds() + s; };
   std::string error;
   if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
     err << "cindermoor sim: " << error << "\n";
@@ -328,7 +331,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     if (!o.level_sha256.empty()) {
       const std::string now = sha256_hex(level_text);
       if (now != o.level_sha256) {
-        const std::string name = o.level.file.empty() ? "level " + std::to_string(o.level.level) : o.level.file;
+        std::string name = "level " + std::to_string(o.level.level);
+        if (!o.level.file.empty())
+          name = o.level.file;
+        else if (!o.levels_dir.empty())
+          name = (std::filesystem::path(o.levels_dir) / ("lvl" + std::to_string(o.level.level) + ".txt")).string();
         err << "cindermoor sim: " << name << " has changed since it was recorded: its text hashes to " << now
             << ", the recording was made on " << o.level_sha256 << "\n";
         return 2;
@@ -342,8 +349,9 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   GameData data{o.assets_dir, nullptr};
   // Right after start-up: the progress asked for, then the start screen or the level.
   data.after_start = [&](rt::World& w, Globals& gl) {
-    if (o.lives || o.coins || !o.stars.empty() || !o.boosters.empty()) {
+    if (o.lives || o.coins || !o.stars.empty() || !o.boosters.empty() || o.last_life) {
       if (o.lives) gl.lives = *o.lives;
+      if (o.last_life) gl.status_gotlastlive = *o.last_life;
       if (o.coins) gl.status_coins = *o.coins;
       for (const auto& [level, n] : o.stars) gl.status_stars[size_t(level)] = n;
       for (int level : o.boosters) gl.status_booster[size_t(level)] = 1;

@@ -55,6 +55,9 @@ struct SimOptions {
   LevelRun level;                          // --level / --level-file / --trace
   std::string levels_dir;                  // lvlN.txt files in place of the built-in levels
   std::string level_sha256;                // --replay: the level's text must hash to this
+  // --replay: the clock starts here and counts frames (plus advance_clock),
+  // and the last life came back at last_life.
+  std::optional<double> clock_start, last_life;
 };
 
 // Runs the game; prints the dump (and timing) to out, problems to err.

@@ -84,6 +84,16 @@ TEST(Cli, GoodOptionSetsGiveTheirValues) {
        [](const CommandLine& o) {
          EXPECT_EQ(o.trace, (std::vector<std::string>{"obj_drake", "obj_spawn"}));
        }},
+      {"--level-file a.txt --record r.taps --trace obj_drake,obj_spawn",
+       [](const CommandLine& o) {
+         EXPECT_FALSE(o.sim) << "the window traces too, while it records";
+         EXPECT_EQ(o.record_file, "r.taps");
+         EXPECT_EQ(o.trace, (std::vector<std::string>{"obj_drake", "obj_spawn"}));
+       }},
+      {"sim --replay r.taps --levels-dir set",
+       [](const CommandLine& o) {
+         EXPECT_EQ(o.given, (std::vector<std::string>{"--levels-dir"})) << "it wins over the recording's folder";
+       }},
       {"sim --lives 0 --coins 163835 --stars 3:2 --stars 1000:0 --booster 7 --booster 1000",
        [](const CommandLine& o) {
          EXPECT_EQ(o.lives.value_or(-1), 0);
