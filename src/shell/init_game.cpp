@@ -7,6 +7,7 @@
 #include "persistence/settings_file.h"
 #include "persistence/texts.h"
 #include "shell/display.h"
+#include "store/iap.h"
 
 namespace cm {
 
@@ -77,6 +78,7 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   // full-screen surface to switch off.
   load_settings(w.storage, g);
   load_gamestate(w, g);
+  activate_iap(w, g);
 
   g.lg = choose_text_table(w.display.language);
   // Lives that came back while the game was closed count from the start.
