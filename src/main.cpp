@@ -235,6 +235,9 @@ int main(int argc, char** argv) {
       cm::start_level_text(w, gl, run.level, level_text);
     };
   }
+  // A local sandbox store stands in for a platform's.
+  rt::TestStore test_store(world);
+  if (c.store == "test") world.set_store(&test_store);
   cm::install_game(world, g, data);
   rt::WindowOptions wo;
   wo.renderer = c.renderer;

@@ -209,7 +209,7 @@ void obj_igshop_buycoins::on_create() {
     offer->var_coin = coin->handle();
     var_offers[row] = offer->handle();
   }
-  var_badge = w.create<obj_igshop_discount>(x() + 150, y() + kOfferDy0 + 2 * kOfferPitch - 36)->handle();
+  var_badge = w.create<obj_igshop_discount>(x() + 166, y() + kOfferDy0 + 2 * kOfferPitch - 40)->handle();
   var_clock = w.create<obj_igshop_clock>(x(), y() + kOfferDy0 + kOfferPitch)->handle();
 }
 

@@ -192,9 +192,15 @@ std::optional<PurchaseDetails> ScriptedStore::purchase_details(int index) {
 
 void ScriptedStore::request_consumption(const std::string& product) { record(StoreCall::Kind::consume).product = product; }
 
-void ScriptedStore::deliver_event(StoreEvent ev) {
-  record(StoreCall::Kind::event).event = ev;
-  send(std::move(ev));
+void ScriptedStore::deliver_event(StoreEvent ev) { pending_.push_back(std::move(ev)); }
+
+void ScriptedStore::pump() {
+  std::vector<StoreEvent> due;
+  due.swap(pending_);
+  for (StoreEvent& ev : due) {
+    record(StoreCall::Kind::event).event = ev;
+    send(std::move(ev));
+  }
 }
 
 void ScriptedStore::script_loaded() { deliver_event(event(store_event::loaded)); }

@@ -144,11 +144,12 @@ class ScriptedStore : public Store {
   std::optional<ProductDetails> product_details(int index) override;
   std::optional<PurchaseDetails> purchase_details(int index) override;
   void request_consumption(const std::string& product) override;
+  void pump() override;
 
   // The script. Like a desktop without a store until told otherwise.
   void set_status(StoreStatus s) { status_ = s; }
-  // Sends the event; product details and purchases keep theirs for the
-  // game to ask for.
+  // The event goes out at the start of the next frame; product details and
+  // purchases keep theirs for the game to ask for.
   void script_loaded();
   void script_product(int index, const std::string& price, const std::string& product = "");
   void script_purchase(int index, PurchaseStatus s, const std::string& product);
@@ -166,6 +167,7 @@ class ScriptedStore : public Store {
   std::vector<std::optional<ProductDetails>> products_;
   std::vector<std::optional<PurchaseDetails>> purchases_;
   std::vector<StoreCall> calls_;
+  std::vector<StoreEvent> pending_;
 };
 
 }  // namespace rt

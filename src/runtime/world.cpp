@@ -20,10 +20,7 @@ World::World() {
   recording_payment_notice_.frame_source = [this] { return frames_; };
   set_store(nullptr);
 }
-World::~World() {
-  if (store_) store_->deliver = nullptr;
-  drop_all();
-}
+World::~World() { drop_all(); }
 
 void World::set_store(Store* s) {
   if (store_) store_->deliver = nullptr;

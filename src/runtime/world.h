@@ -185,6 +185,7 @@ class World {
   PaymentNotice& payment_notice() { return *payment_notice_; }
   void set_payment_notice(PaymentNotice* n) { payment_notice_ = n ? n : &recording_payment_notice_; }
   RecordingPaymentNotice& recording_payment_notice() { return recording_payment_notice_; }
+  const RecordingPaymentNotice& recording_payment_notice() const { return recording_payment_notice_; }
   // The in-app store: unavailable (no store on this machine) until a back
   // end installs one. Its events join the input queue; it is pumped at the
   // start of every frame.

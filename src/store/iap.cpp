@@ -72,8 +72,8 @@ void process_iap(rt::World& w, const rt::StoreEvent& ev) {
       store.request_consumption(details->product);
       return;  // still processing until the consumption answers
     }
-    // A purchase the store cannot describe has failed as well.
-    if (!details || details->status == rt::PurchaseStatus::failed)
+    // A purchase the store cannot describe ends the processing silently.
+    if (details && details->status == rt::PurchaseStatus::failed)
       store_message(w, g, g.text(txt::store_error) + g.lg_store + g.text(txt::store_not_available));
     g.iap_processing = 0;
   } else if (ev.type == E::consumption) {

@@ -1181,7 +1181,7 @@ void draw_igshop_offer(cairo_t* cr, int frame) {
 // Heaps for 55, 100 and 220 coins: each pack a bigger one.
 void draw_igshop_coins(cairo_t* cr, int frame) {
   const double cx = 55, base = 72;
-  const double w = 44 + frame * 12, h = 26 + frame * 9;
+  const double w = 52 + frame * 10, h = 30 + frame * 8;
   soft_shadow(cr, ellipse_shape(cx, base - 2, w / 2 + 4, 8), 0, 2, 3, pal::shadow_deep, 0.6);
   draw_coin_pile(cr, cx, base, w, h, 300 + uint32_t(frame));
   // Loose coins leaning on the heap.
@@ -1257,12 +1257,12 @@ void draw_igshop_clock_hand(cairo_t* cr, int) {
   auto hand = [=](cairo_t* q) {
     cairo_new_sub_path(q);
     cairo_move_to(q, cx, 2);
-    cairo_line_to(q, cx + 6, 14);
-    cairo_line_to(q, cx + 2.5, 14);
-    cairo_line_to(q, cx + 3, 66);
-    cairo_line_to(q, cx - 3, 66);
-    cairo_line_to(q, cx - 2.5, 14);
-    cairo_line_to(q, cx - 6, 14);
+    cairo_line_to(q, cx + 7, 16);
+    cairo_line_to(q, cx + 3.5, 16);
+    cairo_line_to(q, cx + 4, 66);
+    cairo_line_to(q, cx - 4, 66);
+    cairo_line_to(q, cx - 3.5, 16);
+    cairo_line_to(q, cx - 7, 16);
     cairo_close_path(q);
   };
   cairo_new_path(cr);
