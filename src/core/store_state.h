@@ -13,6 +13,7 @@ struct CoinPack {
   std::string price;    // [2] the built-in default until the store sends its own
   int discount = 0;     // [3] percent, shown on the badge
   int price_from_store = 0;  // [4]
+  bool operator==(const CoinPack&) const = default;
 };
 
 // The built-in table, rows 1..3 ([0] unused).
