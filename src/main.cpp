@@ -168,7 +168,9 @@ int main(int argc, char** argv) {
     if (const std::string why = cm::read_level_run(run, g.levels, level_text); !why.empty()) return usage_error(why);
   }
   // A designer's try of a level file leaves the player's progress alone.
-  g.progress_read_only = !c.level_file.empty();
+  // Neither a designer's try of a level file nor coins from the sandbox
+  // store change the player's saved progress.
+  g.progress_read_only = !c.level_file.empty() || c.store == "test";
 
   std::string storage = c.data_dir;
   if (storage.empty()) {
