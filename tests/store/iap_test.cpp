@@ -205,5 +205,30 @@ TEST(CoinPacks, APurchaseBegunInTheShopEndsOnTheScreenShownThen) {
   }
 }
 
+TEST(CoinPacks, TheSandboxStoreSellsAPackThroughItsDialog) {
+  test::MenuRun run;
+  rt::TestStore sandbox(run.world);
+  run.world.set_store(&sandbox);
+  run.world.goto_screen(rm_igshop);
+  run.frame();
+  EXPECT_EQ(sandbox.status(), rt::StoreStatus::loading) << "the shop activated it";
+  run.frames(rt::TestStore::kLoadingFrames + 1);
+  EXPECT_EQ(run.g.iap_config[3].price, rt::TestStore::price_of(2));
+  EXPECT_EQ(run.g.iap_config[3].price_from_store, 1);
+  const int coins = run.g.status_coins;
+  obj_igshop_buycoins_offer* third = nullptr;
+  for (auto* o : run.world.all<obj_igshop_buycoins_offer>())
+    if (o->var_index == 3) third = o;
+  run.tap_on(third);
+  ASSERT_TRUE(run.world.message_showing());
+  EXPECT_EQ(run.world.message()->second_button, "Buy");
+  const double bx = run.world.room_w() / 2 + 120 - run.g.room_xoffset / run.g.U, by = run.world.room_h() / 2 + 70;
+  run.tap(bx, by);
+  run.frames(2 * rt::TestStore::kAnswerFrames + 2);
+  EXPECT_EQ(run.g.status_coins, coins + 220);
+  EXPECT_EQ(run.g.iap_processing, 0);
+  run.world.set_store(nullptr);
+}
+
 }  // namespace
 }  // namespace cm
