@@ -49,6 +49,19 @@ struct ShopRun : MenuRun {
 
 std::string en(const MenuRun& run, int key) { return run.g.text(key); }
 
+// The darkest grey in the middle of an offer's price text, as drawn.
+int darkest_price_pixel(ShopRun& run, int row) {
+  run.frame(true);
+  const obj_igshop_buycoins_offer* o = run.offer(row);
+  int darkest = 255;
+  for (int y = int(o->y()) + 17; y <= int(o->y()) + 31; ++y)
+    for (int x = int(o->x()) + 10; x <= int(o->x()) + 70; ++x) {
+      const rt::Color c = run.screen->pixel(x, y);
+      darkest = std::min(darkest, (int(c.r) + int(c.g) + int(c.b)) / 3);
+    }
+  return darkest;
+}
+
 TEST(CoinPacks, ATappedOfferAsksTheStoreOrSaysWhyNot) {
   struct Case {
     StoreStatus status;
@@ -154,6 +167,7 @@ TEST(CoinPacks, AConsumedPackIsCreditedSavedAndNoticedOnce) {
 
 TEST(CoinPacks, ProductDetailsChangeTheirOwnPackOnly) {
   ShopRun run;
+  EXPECT_GT(darkest_price_pixel(run, 1), 90) << "the default price is grey";
   const auto before = run.g.iap_config;
   run.store().script_product(0, "4,99 €");
   run.store().script_product(7, "1,00 €");  // no such pack: ignored
@@ -164,6 +178,8 @@ TEST(CoinPacks, ProductDetailsChangeTheirOwnPackOnly) {
   EXPECT_TRUE(run.offer(1)->price_from_store()) << "shown in black";
   EXPECT_FALSE(run.offer(2)->price_from_store()) << "still the grey default";
   EXPECT_EQ(run.offer(1)->price_text(), "4,99 €");
+  EXPECT_LT(darkest_price_pixel(run, 1), 30) << "the store's price is black";
+  EXPECT_GT(darkest_price_pixel(run, 2), 90);
 
   // Reopening the shop with the store available keeps the store's price;
   // a store that became unavailable builds the table anew.
