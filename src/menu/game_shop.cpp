@@ -204,7 +204,7 @@ void obj_igshop_buycoins::on_create() {
     const double oy = y() + kOfferDy0 + (row - 1) * kOfferPitch;
     auto* offer = w.create<obj_igshop_buycoins_offer>(x(), oy);
     offer->var_index = row;
-    auto* coin = w.create<obj_coin>(x() - 118, oy);
+    auto* coin = w.create<obj_coin>(x() - 114, oy - 5);  // in the offer's hollow
     coin->for_offer(row);
     offer->var_coin = coin->handle();
     var_offers[row] = offer->handle();
