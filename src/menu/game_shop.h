@@ -16,7 +16,7 @@ inline constexpr double kHeadingDy = -206;             // the heading from the p
 inline constexpr double kHeartDy = -28, kStepperDx = 128;
 inline constexpr double kBuyDy = 150;
 inline constexpr double kOfferDy0 = -90, kOfferPitch = 118;  // offer 1's middle, and the next
-inline constexpr int kLifePrice = 3;                          // coins per life
+inline constexpr int kLifePrice = 3;                         // coins per life
 }  // namespace shop_layout
 
 class obj_igshop_backbtn : public PushButton {

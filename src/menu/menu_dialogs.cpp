@@ -3,10 +3,10 @@
 #include "menu/level_map.h"
 
 #include "level/level_links.h"
+#include "menu/game_shop.h"
 #include "menu/level_start.h"
 #include "menu/lives.h"
 #include "menu/not_enough_stars.h"
-#include "menu/game_shop.h"
 
 namespace cm {
 

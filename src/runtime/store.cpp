@@ -162,7 +162,9 @@ StoreCall& ScriptedStore::record(StoreCall::Kind k) {
   return calls_.back();
 }
 
-void ScriptedStore::activate(const std::vector<std::string>& products) { record(StoreCall::Kind::activate).products = products; }
+void ScriptedStore::activate(const std::vector<std::string>& products) {
+  record(StoreCall::Kind::activate).products = products;
+}
 
 void ScriptedStore::request_purchase(const std::string& product, const std::string& extra) {
   StoreCall& c = record(StoreCall::Kind::purchase);
@@ -190,7 +192,9 @@ std::optional<PurchaseDetails> ScriptedStore::purchase_details(int index) {
   return purchases_[size_t(index)];
 }
 
-void ScriptedStore::request_consumption(const std::string& product) { record(StoreCall::Kind::consume).product = product; }
+void ScriptedStore::request_consumption(const std::string& product) {
+  record(StoreCall::Kind::consume).product = product;
+}
 
 void ScriptedStore::deliver_event(StoreEvent ev) { pending_.push_back(std::move(ev)); }
 

@@ -128,10 +128,10 @@ struct StoreCall {
   uint64_t frame = 0;
   std::vector<std::string> products;  // activate
   std::string product, extra, price;  // purchase, details, consume
-  int index = -1;                      // details
-  bool found = false;                  // details: whether the store knew it
-  std::string status;                  // purchase details
-  StoreEvent event;                    // event: what was delivered
+  int index = -1;                     // details
+  bool found = false;                 // details: whether the store knew it
+  std::string status;                 // purchase details
+  StoreEvent event;                   // event: what was delivered
 };
 const char* store_call_name(StoreCall::Kind k);
 

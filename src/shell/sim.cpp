@@ -389,8 +389,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     }
   if (o.trace_platform)
     world.message_shown = [&](const rt::MessageBox& m) {
-      out << "{\"f\":" << world.frame_count() << ",\"platform\":\"message\",\"text\":" << json_string(m.text)
-          << "}\n";
+      out << "{\"f\":" << world.frame_count() << ",\"platform\":\"message\",\"text\":" << json_string(m.text) << "}\n";
     };
   world.settle();
   print_audio_ops(screen.audio(), o.trace_audio, out);

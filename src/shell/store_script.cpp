@@ -35,7 +35,8 @@ bool fields(const std::string& text, size_t at, std::map<std::string, std::strin
     const size_t eq = text.find('=', i);
     const size_t blank = text.find_first_of(" \t", i);
     if (eq == std::string::npos || (blank != std::string::npos && blank < eq)) {
-      why = "expected KEY=VALUE, got '" + text.substr(i, blank == std::string::npos ? std::string::npos : blank - i) + "'";
+      why = "expected KEY=VALUE, got '" + text.substr(i, blank == std::string::npos ? std::string::npos : blank - i) +
+            "'";
       return false;
     }
     const std::string key = text.substr(i, eq - i);

@@ -49,8 +49,9 @@ void start_iap_purchase(rt::World& w, Globals& g, int row) {
 
 rt::QueryFields payment_notice_fields(const rt::World& w, const std::string& product) {
   const bool ios = w.display.platform == rt::PlatformKind::ios;
-  return {{"user", "1"},   {"game", "71"}, {"land", w.display.region}, {"server", "1"},
-          {"payart", ios ? "64" : "71"}, {"packid", product}};
+  return {
+      {"user", "1"},      {"game", "71"}, {"land", w.display.region}, {"server", "1"}, {"payart", ios ? "64" : "71"},
+      {"packid", product}};
 }
 
 void process_iap(rt::World& w, const rt::StoreEvent& ev) {

@@ -104,7 +104,7 @@ TEST(CoinPacks, ThePurchaseEventEndsByItsStatus) {
     PurchaseStatus status;
     bool consumes, failure_message;
   } cases[] = {
-      {PurchaseStatus::purchased, true, false}, {PurchaseStatus::failed, false, true},
+      {PurchaseStatus::purchased, true, false},  {PurchaseStatus::failed, false, true},
       {PurchaseStatus::cancelled, false, false}, {PurchaseStatus::refunded, false, false},
       {PurchaseStatus::available, false, false},
   };
@@ -125,7 +125,8 @@ TEST(CoinPacks, ThePurchaseEventEndsByItsStatus) {
       EXPECT_EQ(run.g.iap_processing, c.consumes ? 1 : 0) << "processing lasts until the consumption answers";
       EXPECT_EQ(run.g.status_coins, coins) << "no coins before the consumption";
       const bool shown = c.failure_message && platform != rt::PlatformKind::android;
-      EXPECT_EQ(run.message(), shown ? en(run, txt::store_error) + "App Store" + en(run, txt::store_not_available) : "");
+      EXPECT_EQ(run.message(),
+                shown ? en(run, txt::store_error) + "App Store" + en(run, txt::store_not_available) : "");
       EXPECT_TRUE(run.notices().empty());
     }
 }
@@ -136,9 +137,9 @@ TEST(CoinPacks, AConsumedPackIsCreditedSavedAndNoticedOnce) {
     bool consumed;
     int coins_added;
   } cases[] = {
-      {"cindermoor55", true, 55},   {"cindermoor100", true, 100}, {"cindermoor220", true, 220},
-      {"cindermoor220", false, 0},  // not consumed: nothing
-      {"cindermoor999", true, 0},   // not one of ours
+      {"cindermoor55", true, 55},   {"cindermoor100", true, 100},
+      {"cindermoor220", true, 220}, {"cindermoor220", false, 0},  // not consumed: nothing
+      {"cindermoor999", true, 0},                                 // not one of ours
   };
   for (const Case& c : cases)
     for (rt::PlatformKind platform : {rt::PlatformKind::ios, rt::PlatformKind::desktop}) {
@@ -156,8 +157,10 @@ TEST(CoinPacks, AConsumedPackIsCreditedSavedAndNoticedOnce) {
       }
       EXPECT_EQ(run.saved().coins, 7 + c.coins_added) << "saved at once";
       ASSERT_EQ(run.notices().size(), 1u);
-      const rt::QueryFields want = {{"user", "1"},   {"game", "71"},
-                                    {"land", "DE"},  {"server", "1"},
+      const rt::QueryFields want = {{"user", "1"},
+                                    {"game", "71"},
+                                    {"land", "DE"},
+                                    {"server", "1"},
                                     {"payart", platform == rt::PlatformKind::ios ? "64" : "71"},
                                     {"packid", c.product}};
       EXPECT_EQ(run.notices()[0].fields, want);

@@ -52,12 +52,13 @@ TEST(StoreScript, APurchasePlayedHeadlessIsTracedAndCredited) {
   const std::string taps = std::string(CINDERMOOR_TEST_FIXTURES) + "/taps/store_purchase.taps";
   const test::ExeResult r = run_exe("sim --frames 60 --trace-platform --dump --region AT --taps " + taps);
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* line : {
-           R"({"f":0,"platform":"store","call":"activate","products":["cindermoor55","cindermoor100","cindermoor220"]})",
-           R"({"f":2,"platform":"store","call":"product_details","index":0,"found":true,"price":"4,99 €"})",
-           R"({"f":31,"platform":"store","call":"purchase","product":"cindermoor220","extra":""})",
-           R"({"f":50,"platform":"store","call":"consume","product":"cindermoor220"})",
-       })
+  for (
+      const char* line : {
+          R"({"f":0,"platform":"store","call":"activate","products":["cindermoor55","cindermoor100","cindermoor220"]})",
+          R"({"f":2,"platform":"store","call":"product_details","index":0,"found":true,"price":"4,99 €"})",
+          R"({"f":31,"platform":"store","call":"purchase","product":"cindermoor220","extra":""})",
+          R"({"f":50,"platform":"store","call":"consume","product":"cindermoor220"})",
+      })
     EXPECT_TRUE(has(r.out, line)) << line << "\n" << r.out;
   EXPECT_TRUE(has(r.out, R"("screen":"rm_menu")")) << "completed on the map";
   EXPECT_TRUE(has(r.out, R"("status_coins":230)"));
@@ -68,8 +69,9 @@ TEST(StoreScript, APurchasePlayedHeadlessIsTracedAndCredited) {
 
   // A tap on a pack without a store: its message is traced.
   test::TempDir d;
-  const std::string tap = test::write_file(d, "t.taps", "5 press 512 499\n6 release 512 499\n20 press 904 62\n"
-                                                        "21 release 904 62\n30 press 734 302\n31 release 734 302\n");
+  const std::string tap = test::write_file(d, "t.taps",
+                                           "5 press 512 499\n6 release 512 499\n20 press 904 62\n"
+                                           "21 release 904 62\n30 press 734 302\n31 release 734 302\n");
   const test::ExeResult m = run_exe("sim --frames 32 --trace-platform --taps " + tap);
   EXPECT_TRUE(has(m.out, R"({"f":31,"platform":"message","text":"Error: Store not available!"})")) << m.out;
   const test::ExeResult bad = run_exe("sim --taps " + test::write_file(d, "b.taps", "3 store event sale\n"));
