@@ -171,7 +171,9 @@ int main(int argc, char** argv) {
     if (const std::string why = cm::read_level_run(run, g.levels, level_text); !why.empty()) return usage_error(why);
   }
   // A designer's try of a level file leaves the player's progress alone.
-  g.progress_read_only = !c.level_file.empty();
+  // Neither a designer's try of a level file nor coins from the sandbox
+  // store change the player's saved progress.
+  g.progress_read_only = !c.level_file.empty() || c.store == "test";
 
   std::string storage = c.data_dir;
   if (storage.empty()) {
@@ -246,6 +248,9 @@ int main(int argc, char** argv) {
       cm::start_level_text(w, gl, run.level, level_text);
     };
   }
+  // A local sandbox store stands in for a platform's.
+  rt::TestStore test_store(world);
+  if (c.store == "test") world.set_store(&test_store);
   cm::install_game(world, g, data);
   for (const std::string& k : c.trace)
     if (k != "all" && !world.kinds().has(k)) {

@@ -218,6 +218,18 @@ void obj_coin::on_create() {
   set_collidable(false);
 }
 
+void obj_coin::for_offer(int row) {
+  var_for_buy = 1;
+  set_art("spr_igshop_coins");
+  set_frame(row - 1);
+  depth = depth::dialog_button;
+}
+
+void obj_coin::on_draw(rt::Painter& p) {
+  if (var_for_buy == 1 && g().iap_processing != 0) return;
+  draw_self(p);
+}
+
 void obj_lvlselect_star::on_create() {
   set_art("spr_lvlselect_star");
   set_collidable(false);

@@ -84,11 +84,16 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   app.add_option("--renderer", o.renderer,
                  "how the window draws: auto (by what the OpenGL driver reports), software, opengl, opengles2, ...");
   app.add_flag("--verbose", o.verbose, "print the renderer chosen and the start-up times");
+  app.add_option(
+         "--store", o.store,
+         "in-app store: none (unavailable, as on a desktop) or test (a local sandbox store; nothing is charged)")
+      ->check(CLI::IsMember({"none", "test"}));
   app.add_option("--record", o.record_file, "write every press, move, release and back key as a tap script");
 
   std::vector<std::string> shots, stars;
   sim->add_option("--frames", o.frames, "number of frames to run")->check(CLI::Range(0, kCliMaxFrames));
-  sim->add_option("--taps", o.taps_file, "tap script: FRAME press|move|release X Y, FRAME back, or FRAME tool N");
+  sim->add_option("--taps", o.taps_file,
+                  "tap script: FRAME press|move|release X Y, FRAME back, FRAME tool N, or FRAME store ...");
   sim->add_option("--replay", o.replay_file,
                   "play a recording: its header sets the options (those given here win), then its taps")
       ->excludes(sim->get_option("--taps"));
@@ -96,7 +101,8 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   sim->add_flag("--dump", o.dump, "print the game's globals as JSON after the last frame");
   sim->add_flag("--timing", o.timing, "print start-up and per-frame times as JSON");
   sim->add_flag("--trace-audio", o.trace_audio, "print one JSON line per sound voice operation");
-  sim->add_flag("--trace-platform", o.trace_platform, "print one JSON line per notification call");
+  sim->add_flag("--trace-platform", o.trace_platform,
+                "print one JSON line per notification call, store call and message box");
   sim->add_option("--advance-clock", o.advance_clock,
                   "move the clock this many seconds forward, from start-up on (lives regenerate)")
       ->check(CLI::Range(-1e9, 1e9));

@@ -41,6 +41,7 @@ struct CommandLine {
   std::string record_file;  // --record: the run written as a tap script
   std::string renderer = "auto";  // an SDL render driver, or auto: by what OpenGL reports
   bool verbose = false;           // print the renderer chosen and the start-up times
+  std::string store = "none";     // --store: none (unavailable, as on a desktop) or test (a local sandbox)
   // `sim` only.
   int frames = 1;
   bool frames_given = false;

@@ -8,6 +8,7 @@
 #include "persistence/settings_file.h"
 #include "persistence/texts.h"
 #include "shell/display.h"
+#include "store/iap.h"
 
 namespace cm {
 
@@ -78,6 +79,7 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   // full-screen surface to switch off.
   load_settings(w.storage, g);
   load_gamestate(w, g);
+  activate_iap(w, g);
   // After the store's activation, before the texts.
   w.analytics().start(analytics_key(read_game_config(w.storage), w.display.platform));
 

@@ -7,12 +7,14 @@
 #include "hud/obj_stats.h"
 #include "hud/win_dialog.h"
 #include "level/level_room.h"
+#include "menu/game_shop.h"
 #include "menu/level_map.h"
 #include "menu/menu_dialogs.h"
-#include "menu/shop_door.h"
+#include "persistence/save_file.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
+#include "store/iap.h"
 #include "traps/trap.h"
 #include "widgets/clickarea.h"
 #include "widgets/highlight.h"
@@ -21,8 +23,8 @@ namespace cm {
 
 namespace {
 
-// The tutorial screen and the game shop have no controls of their own yet;
-// the back key leads to the level map, so neither is a dead end.
+// The tutorial screen has no controls of its own yet; the back key leads to
+// the level map, so it is no dead end.
 class obj_back_to_menu : public GameEntity {
  public:
   static constexpr const char* kName = "obj_back_to_menu";
@@ -71,6 +73,7 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
   w.user = &g;
   install_end_dialogs(w);
   install_menu_links(w);
+  store_links(w).save = [](rt::World& world, Globals& gl) { save_gamestate(world, gl); };
   w.add_screen(rm_entry, [&g, data](rt::World& world) {
     init_game(world, g, data);
     if (data.after_start)

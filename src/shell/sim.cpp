@@ -46,6 +46,13 @@ bool parse_taps(const std::string& text, const std::string& name, std::vector<Ta
     }
     if (t.frame < 1) return fail("frame numbers start at 1");
     if (!(ls >> verb)) return fail("expected press, move, release or back after the frame");
+    if (verb == "store") {
+      std::string rest, why;
+      std::getline(ls, rest);
+      if (!parse_store_line(rest, t.store, why)) return fail(why);
+      out.push_back(t);
+      continue;
+    }
     if (verb == "tool") {
       std::string n;
       if (!(ls >> n) || n.size() != 1 || n[0] < '1' || n[0] > '8') return fail("tool needs a button number 1..8");
@@ -59,7 +66,7 @@ bool parse_taps(const std::string& text, const std::string& name, std::vector<Ta
     static const std::map<std::string, T> verbs = {
         {"press", T::press}, {"move", T::move}, {"release", T::release}, {"back", T::back}};
     auto it = verbs.find(verb);
-    if (it == verbs.end()) return fail("unknown event '" + verb + "' (press, move, release, back)");
+    if (it == verbs.end()) return fail("unknown event '" + verb + "' (press, move, release, back, tool, store)");
     t.type = it->second;
     if (t.type != T::back) {
       if (!(ls >> t.x >> t.y)) return fail(verb + " needs X and Y");
@@ -194,6 +201,27 @@ std::string dump_json(const rt::World& w, const Globals& g) {
   num("menu_change_page", g.menu_change_page);
   num("m_page", g.m_page);
   num("m_pagecount", g.m_pagecount);
+  num("iap_processing", g.iap_processing);
+  num("payment_tracking_request", double(g.payment_tracking_request));
+  key("iap_config");
+  o << "[";
+  for (int row = 1; row <= 3; ++row) {
+    const CoinPack& c = g.iap_config[size_t(row)];
+    o << (row > 1 ? "," : "") << "{\"product\":" << json_string(c.product) << ",\"coins\":" << c.coins
+      << ",\"price\":" << json_string(c.price) << ",\"discount\":" << c.discount
+      << ",\"price_from_store\":" << c.price_from_store << "}";
+  }
+  o << "]";
+  key("payment_notices");
+  o << "[";
+  bool first_notice = true;
+  for (const rt::PaymentNoticeCall& c : w.recording_payment_notice().calls()) {
+    o << (first_notice ? "" : ",") << "{\"f\":" << c.frame;
+    for (const auto& [k, v] : c.fields) o << "," << json_string(k) << ":" << json_string(v);
+    o << "}";
+    first_notice = false;
+  }
+  o << "]";
   num("set_music", g.set_music);
   num("set_sound", g.set_sound);
   auto track = [](const MusicSlot& m) {
@@ -370,9 +398,14 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       err << "cindermoor sim: --trace: unknown kind " << k << "\n";
       return 2;
     }
+  if (o.trace_platform)
+    world.message_shown = [&](const rt::MessageBox& m) {
+      out << "{\"f\":" << world.frame_count() << ",\"platform\":\"message\",\"text\":" << json_string(m.text) << "}\n";
+    };
   world.settle();
   print_audio_ops(screen.audio(), o.trace_audio, out);
   print_platform_ops(screen.notifications(), o.trace_platform, out);
+  print_store_calls(screen.store(), o.trace_platform, out);
   const auto t_started = clock::now();
 
   std::multimap<int, const Tap*> taps;
@@ -384,6 +417,10 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     auto [lo, hi] = taps.equal_range(f);
     for (auto it = lo; it != hi; ++it) {
       const Tap& t = *it->second;
+      if (t.store.kind != StoreLine::Kind::none) {
+        apply_store_line(screen.store(), t.store);
+        continue;
+      }
       if (t.tool != 0) {
         // Found where the button stands on this display.
         if (const auto c = tool_button_centre(world, t.tool)) {
@@ -403,6 +440,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     screen.frame(draw);
     print_audio_ops(screen.audio(), o.trace_audio, out);
     print_platform_ops(screen.notifications(), o.trace_platform, out);
+    print_store_calls(screen.store(), o.trace_platform, out);
     if (!o.level.trace.empty() && (world.screen() == rm_lvl || world.screen() == rm_menu))
       trace_level_frame(world, g, o.level.trace, out);
     ++ran;

@@ -13,6 +13,7 @@
 #include "level/level_sim.h"
 #include "runtime/platform.h"
 #include "runtime/world.h"
+#include "shell/store_script.h"
 
 namespace cm {
 
@@ -21,10 +22,11 @@ struct Tap {
   rt::InputEvent::Type type = rt::InputEvent::Type::press;
   double x = 0, y = 0;  // play-field units
   int tool = 0;         // `FRAME tool N`: press and release on tool button N
+  StoreLine store;      // `FRAME store ...`: what the store says (store_script.h)
 };
 
-// Lines `FRAME press|move|release X Y`, `FRAME back` or `FRAME tool N`; "#"
-// starts a comment.
+// Lines `FRAME press|move|release X Y`, `FRAME back`, `FRAME tool N` or
+// `FRAME store ...`; "#" starts a comment.
 // On a bad line returns false and names it in `error`.
 bool parse_taps(const std::string& text, const std::string& source_name, std::vector<Tap>& out, std::string& error);
 
@@ -44,7 +46,7 @@ struct SimOptions {
   bool dump = false;
   bool timing = false;
   bool trace_audio = false;  // one JSON line per voice operation, as it happens
-  bool trace_platform = false;  // one JSON line per notification call
+  bool trace_platform = false;  // one JSON line per notification, store call and message
   double advance_clock = 0;     // seconds added to the clock, before start-up
   std::string assets_dir;    // art and fonts
   // Player progress set after loading and then saved, so that a run can

@@ -303,7 +303,7 @@ TEST(LevelMap, CountersLeadTowardsTheShopEvenUnderADialog) {
     EXPECT_EQ(run.played("tap"), 1) << at.x;
     run.frame();
     EXPECT_EQ(run.world.screen(), rm_igshop) << at.x;
-    run.back();  // the shop's door leads back to the map
+    run.back();  // the shop's back key leads back to the map
     run.frame();
     EXPECT_EQ(run.world.screen(), rm_menu);
   }

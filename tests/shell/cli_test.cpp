@@ -35,7 +35,9 @@ TEST(Cli, GoodOptionSetsGiveTheirValues) {
          EXPECT_FALSE(o.frames_given);
          EXPECT_EQ(o.renderer, "auto") << "chosen by what the OpenGL driver reports";
          EXPECT_FALSE(o.verbose);
+         EXPECT_EQ(o.store, "none") << "no store, as on a desktop";
        }},
+      {"--store test", [](const CommandLine& o) { EXPECT_EQ(o.store, "test"); }},
       {"--renderer opengl --verbose",
        [](const CommandLine& o) {
          EXPECT_EQ(o.renderer, "opengl");
@@ -126,6 +128,8 @@ TEST(Cli, BadOptionSetsAreRefusedWithTwoAndAReason) {
       {"--levels-dir ''", "--levels-dir wants a folder"},
       {"--renderer ''", "--renderer wants a name"},
       {"sim --renderer software", "renderer"},  // the window only
+      {"--store playstore", "store"},
+      {"sim --store test", "store"},  // sim's store is the tap script's
       {"--frames 3", "frames"},                 // sim only
       {"sim --frames many", "frames"},
       {"sim --frames -1", "frames"},
