@@ -22,6 +22,7 @@
 #include "shell/display.h"
 #include "shell/init_game.h"
 #include "shell/replay.h"
+#include "shell/store_recording.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
 #include "version.h"
@@ -250,7 +251,11 @@ int main(int argc, char** argv) {
   }
   // A local sandbox store stands in for a platform's.
   rt::TestStore test_store(world);
-  if (c.store == "test") world.set_store(&test_store);
+  // Recorded, what it answers goes into the recording with the taps.
+  cm::RecordedStore recorded_store(
+      test_store, [&world] { return world.frame_count(); },
+      [&recorder](uint64_t f, const std::string& line) { return recorder.line(f, line); });
+  if (c.store == "test") world.set_store(c.record_file.empty() ? static_cast<rt::Store*>(&test_store) : &recorded_store);
   cm::install_game(world, g, data);
   for (const std::string& k : c.trace)
     if (k != "all" && !world.kinds().has(k)) {
