@@ -14,6 +14,7 @@
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
 #include "traps/trap.h"
+#include "tutorial/tutorial_screen.h"
 #include "widgets/clickarea.h"
 #include "widgets/highlight.h"
 
@@ -21,18 +22,13 @@ namespace cm {
 
 namespace {
 
-// The tutorial screen and the game shop have no controls of their own yet;
-// the back key leads to the level map, so neither is a dead end.
+// The game shop has no controls of its own yet; the back key leads to the
+// level map, so it is no dead end.
 class obj_back_to_menu : public GameEntity {
  public:
   static constexpr const char* kName = "obj_back_to_menu";
   void on_back() override { world().goto_screen(rm_menu); }
 };
-
-void enter_tutorial(rt::World& w) {
-  w.create<obj_bg_gamestart>(0, 0);
-  w.create<obj_back_to_menu>(0, 0);
-}
 
 }  // namespace
 
@@ -51,6 +47,7 @@ void register_kinds(rt::Kinds& k) {
   register_highlight_kinds(k);
   register_trap_kinds(k);
   register_hud_kinds(k);
+  register_tutorial_kinds(k);
   k.add<obj_back_to_menu>();
   register_menu_kinds(k);
   register_win_kinds(k);
