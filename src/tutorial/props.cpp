@@ -234,8 +234,9 @@ void obj_tutorial_trap1::on_step() {
 
 void obj_tutorial_trap1::on_draw(rt::Painter& p) {
   // The mount hangs on an iron rod from the top of the bubble.
-  p.fill_rect({x() + 7 * kScale, y() - 76, 10 * kScale, 78}, rt::Color::rgb(0x1E2430), 1);
-  p.fill_rect({x() + 8.5 * kScale, y() - 76, 3 * kScale, 78}, rt::Color::rgb(0x5A6478), 1);
+  const double top = y() - kRodLength, bottom = y() + 2;
+  p.fill_rect({x() + 9 * kScale, top, x() + 19 * kScale, bottom}, rt::Color::rgb(0x1E2430), 1);
+  p.fill_rect({x() + 11 * kScale, top, x() + 14 * kScale, bottom}, rt::Color::rgb(0x5A6478), 1);
   draw_self(p);
 }
 

@@ -100,11 +100,11 @@ void draw_hand(cairo_t* cr, int frame) {
   cairo_restore(cr);
 }
 
-void draw_skip(cairo_t* cr, int frame) { draw_glossy_button(cr, 220, 86, kGoButton, frame == 1); }
+void draw_skip(cairo_t* cr, int frame) { draw_glossy_button(cr, 250, 86, kGoButton, frame == 1); }
 
 const RegisterArt reg_bubble{ArtDef{"spr_tutorial_bubble", 1, kBubbleW, kBubbleH, 0, 0, draw_bubble}};
 const RegisterArt reg_finger{ArtDef{"spr_tutobj_finger", 2, kHandW, kHandH, kTipX, kTipY, draw_hand}};
-const RegisterArt reg_skip{ArtDef{"spr_tutorial_skip", 2, 220, 86, 110, 0, draw_skip}};
+const RegisterArt reg_skip{ArtDef{"spr_tutorial_skip", 2, 250, 86, 125, 0, draw_skip}};
 
 }  // namespace
 }  // namespace artgen
