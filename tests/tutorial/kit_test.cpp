@@ -176,3 +176,30 @@ TEST_F(Kit, PropsTakeNoTapsAndHoldStillBehindALevelOverlay) {
 
 }  // namespace
 }  // namespace cm
+
+namespace cm {
+namespace {
+
+TEST(LessonTexts, EveryLessonTextAndTheButtonsCaptionsFitInBothLanguages) {
+  for (const char* lang : {"en", "de"}) {
+    rt::DisplayInfo display;
+    display.language = lang;
+    test::GameRun run(display);
+    ASSERT_TRUE(run.loaded);
+    rt::Painter& p = *run.world.painter;
+    // The bubble's parchment inside its gold rim, around the text's middle
+    // (110 units down): 460 wide, and 2 x 94 high.
+    for (int key = 801; key <= 810; ++key) {
+      const std::string& text = run.g.text(key);
+      const rt::Vec2 size = p.text_size(text, font_medium);
+      EXPECT_GT(size.x, 0);
+      EXPECT_LE(size.x, 460) << lang << " " << key << " \"" << text << "\"";
+      EXPECT_LE(size.y, 188) << lang << " " << key << " \"" << text << "\"";
+    }
+    // Example and Go on the button's face.
+    for (int key : {29, 30}) EXPECT_LE(p.text_size(run.g.text(key), font_large).x, 210) << lang << " " << key;
+  }
+}
+
+}  // namespace
+}  // namespace cm

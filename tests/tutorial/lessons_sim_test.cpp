@@ -85,9 +85,10 @@ TEST(LessonSim, EveryLessonPlaysItsPhasesInOrderAndStartsOverInItsLevel) {
   for (const LessonCase& c : kLessons) {
     const std::string kind = "obj_tutorial" + std::to_string(c.n);
     SCOPED_TRACE(kind);
-    const auto r = sim("--level " + std::to_string(c.n) + " --frames 700 --trace " + kind + kLessonLevels);
+    const auto r = sim("--level " + std::to_string(c.n) + " --frames 700 --trace " + kind +
+                       ",obj_tutobj_finger,obj_tutobj_tool" + kLessonLevels);
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Row> rows = rows_of(r.out);
+    const std::vector<Row> all = rows_of(r.out), rows = of_kind(all, kind);
     ASSERT_FALSE(rows.empty());
     const double first = rows.front()["id"];
     std::map<int, int> frames_in;  // phase -> frames, first run only
@@ -121,6 +122,9 @@ TEST(LessonSim, EveryLessonPlaysItsPhasesInOrderAndStartsOverInItsLevel) {
     EXPECT_EQ((*again)["var_volume"], 0.5);
     EXPECT_EQ((*again)["x"], 25);
     EXPECT_EQ((*again)["y"], 535);
+    int props_left = 0;
+    for (const Row& row : all) props_left += row.kind != kind && row["f"] == (*again)["f"];
+    EXPECT_EQ(props_left, 0) << "the props went with the lesson that made them";
   }
 }
 
