@@ -287,3 +287,27 @@ TEST(LessonSim, PropsNeverTouchTheLevel) {
 
 }  // namespace
 }  // namespace cm
+
+namespace cm {
+namespace {
+
+TEST(LessonSim, ALessonLevelKeepsOneMascotThroughEveryRepeatAndOtherLevelsHaveNone) {
+  const auto lesson = sim("--level 1 --frames 700 --trace obj_tutorial_drake,obj_tutorial1" + kLessonLevels);
+  ASSERT_EQ(lesson.status, 0) << lesson.err;
+  std::set<double> drakes, lessons;
+  std::map<double, int> per_frame;
+  for (const Row& row : rows_of(lesson.out)) {
+    if (row.kind == "obj_tutorial_drake") drakes.insert(row["id"]), ++per_frame[row["f"]];
+    if (row.kind == "obj_tutorial1") lessons.insert(row["id"]);
+  }
+  EXPECT_GE(lessons.size(), 2u) << "the lesson started over";
+  EXPECT_EQ(drakes.size(), 1u) << "one mascot for all its runs";
+  EXPECT_EQ(per_frame.size(), 700u);
+  const auto plain = sim("--level 11 --frames 60 --trace obj_tutorial_drake,obj_tutobj_finger --levels-dir " +
+                         kFixtures + "/menu_levels");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_TRUE(rows_of(plain.out).empty()) << "no lesson, no mascot";
+}
+
+}  // namespace
+}  // namespace cm
