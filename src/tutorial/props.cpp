@@ -230,6 +230,8 @@ void obj_tutorial_trap1::on_step() {
     var_angle -= 5 * var_speed;
     if (var_angle <= 0) var_angle = 0, var_dir = 1, var_cd = var_step + 8;
   }
+  // The winch's cog turns a tooth for every 3 degrees, as on the real trap.
+  set_frame(int(std::floor(var_angle / 3)) % kCogFrames);
 }
 
 void obj_tutorial_trap1::on_draw(rt::Painter& p) {

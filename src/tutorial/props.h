@@ -113,6 +113,7 @@ class obj_tutorial_trap1 : public Prop {
   static constexpr double kScale = 0.7;
   static constexpr double kPivotDx = 13, kPivotDy = 6;
   static constexpr double kRodLength = 74;  // up to the bubble's top
+  static constexpr int kCogFrames = 8;
   void describe(FieldList& f) const override;
   void on_create() override;
   void on_destroy() override;
