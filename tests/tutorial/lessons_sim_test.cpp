@@ -222,6 +222,10 @@ TEST(LessonSim, TheTutorialScreenPlaysTheLessonOnceAtFullVolumeThenStartsTheLeve
     EXPECT_EQ(number(line, "gain"), number(line, "f") < shown_last ? 1 : 0.5) << line;
   }
   EXPECT_EQ(loud, 1);
+  const size_t music = r.out.find("\"audio\":\"play\",\"sound\":\"level_music1\"");
+  ASSERT_NE(music, std::string::npos);
+  const size_t line = r.out.rfind('\n', music) + 1;
+  EXPECT_LT(number(r.out.substr(line, music - line), "f"), shown_last) << "the level's track, from the tutorial on";
 }
 
 TEST(LessonSim, ExampleSkipsToTheSceneAndGoStartsTheLevelOnce) {
