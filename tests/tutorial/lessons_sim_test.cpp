@@ -315,3 +315,36 @@ TEST(LessonSim, ALessonLevelKeepsOneMascotThroughEveryRepeatAndOtherLevelsHaveNo
 
 }  // namespace
 }  // namespace cm
+
+namespace cm {
+namespace {
+
+TEST(LessonSim, WithTheWandSelectedTheDragonsSparkleEveryFourthStepAndNotWhilePaused) {
+  test::TempDir d;
+  const std::string taps = test::write_file(d, "wand.taps", "140 tool 1\n260 back\n");
+  const auto r = sim("--level 1 --frames 320 --taps " + taps + " --trace obj_tutorial_highlight" + kLessonLevels);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::map<double, Row> born;
+  std::map<double, std::map<int, double>> steps;  // id -> frame -> var_step
+  for (const Row& row : rows_of(r.out)) {
+    born.emplace(row["id"], row);
+    steps[row["id"]][int(row["f"])] = row["var_step"];
+  }
+  ASSERT_GT(born.size(), 20u) << "about 7.5 a second for each dragon";
+  for (const auto& [id, first] : born) {
+    EXPECT_EQ(int(first["gamestep"]) % 4, 0) << "born in a fourth step";
+    EXPECT_EQ(first["var_step"], 0);
+    EXPECT_LT(first["f"], 262) << "none is born behind the pause menu";
+  }
+  // Behind the pause menu they stand still, and they are there again after it.
+  int held = 0;
+  for (const auto& [id, by_frame] : steps)
+    if (by_frame.count(270) && by_frame.count(300)) {
+      ++held;
+      EXPECT_EQ(by_frame.at(270), by_frame.at(300));
+    }
+  EXPECT_GT(held, 0);
+}
+
+}  // namespace
+}  // namespace cm
