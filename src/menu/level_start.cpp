@@ -142,9 +142,11 @@ void obj_startlvl::on_click() {
   if (started_) return;
   started_ = true;
   play_unmanaged_sound(world(), Snd::tap);
-  // The tutorial screen before levels 1 to 10 joins with the lessons; until
-  // then every level starts at once.
-  start_lvl(world(), g());
+  // A lesson level shows its lesson first; the tutorial screen starts it.
+  if (!g().lvl_settings.lvl_tutorial.empty())
+    world().goto_screen(rm_tutorial);
+  else
+    start_lvl(world(), g());
 }
 
 void obj_lvlselect_cancel::on_create() { set_art("spr_lvlselect_cancel"); }

@@ -16,27 +16,11 @@
 #include "shell/start_screen.h"
 #include "store/iap.h"
 #include "traps/trap.h"
+#include "tutorial/tutorial_screen.h"
 #include "widgets/clickarea.h"
 #include "widgets/highlight.h"
 
 namespace cm {
-
-namespace {
-
-// The tutorial screen has no controls of its own yet; the back key leads to
-// the level map, so it is no dead end.
-class obj_back_to_menu : public GameEntity {
- public:
-  static constexpr const char* kName = "obj_back_to_menu";
-  void on_back() override { world().goto_screen(rm_menu); }
-};
-
-void enter_tutorial(rt::World& w) {
-  w.create<obj_bg_gamestart>(0, 0);
-  w.create<obj_back_to_menu>(0, 0);
-}
-
-}  // namespace
 
 void register_kinds(rt::Kinds& k) {
   k.add<obj_bg_gamestart>();
@@ -53,7 +37,7 @@ void register_kinds(rt::Kinds& k) {
   register_highlight_kinds(k);
   register_trap_kinds(k);
   register_hud_kinds(k);
-  k.add<obj_back_to_menu>();
+  register_tutorial_kinds(k);
   register_menu_kinds(k);
   register_win_kinds(k);
   register_dialog_kinds(k);

@@ -441,7 +441,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     print_audio_ops(screen.audio(), o.trace_audio, out);
     print_platform_ops(screen.notifications(), o.trace_platform, out);
     print_store_calls(screen.store(), o.trace_platform, out);
-    if (!o.level.trace.empty() && (world.screen() == rm_lvl || world.screen() == rm_menu))
+    if (!o.level.trace.empty() && (world.screen() == rm_lvl || world.screen() == rm_menu || world.screen() == rm_tutorial))
       trace_level_frame(world, g, o.level.trace, out);
     ++ran;
     if (f == 1) first_frame_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();

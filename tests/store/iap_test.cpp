@@ -201,7 +201,7 @@ TEST(CoinPacks, ProductDetailsChangeTheirOwnPackOnly) {
 }
 
 TEST(CoinPacks, APurchaseBegunInTheShopEndsOnTheScreenShownThen) {
-  for (const std::string& screen : {rm_menu, rm_gamestart}) {
+  for (const std::string& screen : {rm_menu, rm_gamestart, rm_tutorial}) {
     SCOPED_TRACE(screen);
     ShopRun run;
     const int coins = run.g.status_coins;
