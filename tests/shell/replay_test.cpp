@@ -133,17 +133,17 @@ TEST(Replay, AChangedLevelIsRefusedWithItsNameAndBothHashes) {
   EXPECT_FALSE(has(r.out, "\"outcome\"")) << r.out;
 }
 
-// Level 3 of a folder of levels: the folder is part of the header, the
+// Level 13 of a folder of levels (one without a lesson): the folder is part of the header, the
 // level's text is checked like a level file's.
 TEST(Replay, ARunFromALevelsFolderReplaysAndARewrittenLevelIsRefused) {
   test::TempDir d;
   const std::string original = slurp(kFixtures + "/levels/hud_win.txt");
   const auto set = d.path / "set";
   std::filesystem::create_directories(set);
-  write_file(d, "set/lvl3.txt", original);
+  write_file(d, "set/lvl13.txt", original);
   ReplayHeader h = hud_win_header(kFixtures + "/levels/hud_win.txt");
   h.level_file.clear();
-  h.level = 3;
+  h.level = 13;
   h.levels_dir = set.string();
   const std::string file = record(d, "win.taps", h, kHudWinPlay);
   EXPECT_TRUE(has(slurp(file), "\n# levels-dir " + set.string() + "\n"));
@@ -159,7 +159,7 @@ TEST(Replay, ARunFromALevelsFolderReplaysAndARewrittenLevelIsRefused) {
   // The folder moved: named on the command line, it wins.
   const auto moved = d.path / "moved";
   std::filesystem::create_directories(moved);
-  write_file(d, "moved/lvl3.txt", original);
+  write_file(d, "moved/lvl13.txt", original);
   const auto elsewhere = run_exe("sim --replay " + file + " --levels-dir " + moved.string());
   ASSERT_EQ(elsewhere.status, 0) << elsewhere.err;
   EXPECT_EQ(outcome(elsewhere.out), outcome(played.out));
@@ -176,10 +176,10 @@ TEST(Replay, ARunFromALevelsFolderReplaysAndARewrittenLevelIsRefused) {
   EXPECT_EQ(file_alone.status, 0) << file_alone.err;
   EXPECT_EQ(outcome(file_alone.out), outcome(played.out));
 
-  write_file(d, "set/lvl3.txt", original + "obj_wall 26 500\n");
+  write_file(d, "set/lvl13.txt", original + "obj_wall 26 500\n");
   const auto changed = run_exe("sim --replay " + file);
   EXPECT_EQ(changed.status, 2);
-  EXPECT_TRUE(has(changed.err, (set / "lvl3.txt").string() + " has changed")) << changed.err;
+  EXPECT_TRUE(has(changed.err, (set / "lvl13.txt").string() + " has changed")) << changed.err;
   EXPECT_FALSE(has(changed.out, "\"outcome\"")) << changed.out;
 }
 
