@@ -120,7 +120,7 @@ void obj_lvlselect::draw_content(rt::Painter& p, rt::Vec2 c) {
   const Globals& gl = g();
   const int lvl = gl.selected_lvl;
   const std::string& title = gl.text(txt::level_title + lvl);
-  // A title of two lines takes more room: both move up.
+  // A title of two lines takes more room: the heading moves up a little.
   const bool two_lines = std::count(title.begin(), title.end(), '#') == 1;
   const double cx = x();
   {
@@ -128,8 +128,13 @@ void obj_lvlselect::draw_content(rt::Painter& p, rt::Vec2 c) {
     draw_fitted(p, cx, c.y + kHeadingY - (two_lines ? 6 : 0), gl.text(txt::level) + std::to_string(lvl), 270, 2,
                 rt::Color::rgb(0xFFE27A), kDeepInk, 0.9);
   }
+  {
+    // Two lines take the smaller caption font, set below the banner so
+    // neither reaches into it nor onto the stars.
+    const TextStyle style(p, two_lines ? font_small : font_medium);
+    draw_fitted(p, cx, c.y + kTitleY + (two_lines ? 5 : 0), title, 500, 1, kInk, rt::kWhite, 0.2);
+  }
   const TextStyle style(p, font_medium);
-  draw_fitted(p, cx, c.y + kTitleY - (two_lines ? 11 : 0), title, 500, 1, kInk, rt::kWhite, 0.2);
   draw_text_outline(p, cx, c.y + kToolsY, gl.text(txt::tools), 1, kInk, 1, rt::kWhite, 0.2);
 }
 
