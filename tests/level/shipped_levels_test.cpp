@@ -263,8 +263,11 @@ TEST(ShippedLevels, PiecesLieInTheLevelAreaAndAboveTheLessonBand) {
     for (const rt::Entity* e : run.world.all()) {
       if (!kinds.count(e->kind_name()) || !e->art()) continue;
       const rt::Art& a = *e->art();
-      const double left = e->x() - ox - a.ox, top = e->y() - a.oy;
-      const double right = left + a.w, bottom = top + a.h;
+      // The art's box, mirrored or scaled as the piece stands.
+      const double x0 = e->x() - ox - a.ox * e->xscale(), x1 = e->x() - ox + (a.w - a.ox) * e->xscale();
+      const double y0 = e->y() - a.oy * e->yscale(), y1 = e->y() + (a.h - a.oy) * e->yscale();
+      const double left = std::min(x0, x1), right = std::max(x0, x1);
+      const double top = std::min(y0, y1), bottom = std::max(y0, y1);
       const std::string what = e->kind_name() + " at " + std::to_string(int(left)) + " " + std::to_string(int(top));
       EXPECT_TRUE(left >= 25.5 && top >= 2.5 && right <= 780.5 && bottom <= 768.5) << what << " leaves the level area";
       if (n <= 10) { EXPECT_LE(bottom, kLessonBand + 0.5) << what << " reaches into the lesson band"; }
