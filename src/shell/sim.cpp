@@ -301,7 +301,9 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   world.fixed_seed = o.seed;
   if (o.advance_clock != 0) world.clock = [s = o.advance_clock] { return rt::system_clock_seconds() + s; };
   std::string error;
-  if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
+  if (o.arts) {
+    world.arts().copy_from(*o.arts);
+  } else if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
     err << "cindermoor sim: " << error << "\n";
     return 1;
   }

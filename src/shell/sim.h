@@ -66,6 +66,7 @@ struct SimOptions {
   std::string levels_dir;                  // lvlN.txt files in place of the built-in levels
   std::string level_sha256;                // --replay: the level's text must hash to this
   SimResult* result = nullptr;             // filled at the end of a level run when set
+  const rt::ArtLibrary* arts = nullptr;    // arts already loaded from assets_dir, copied in place of loading them
 };
 
 // Runs the game; prints the dump (and timing) to out, problems to err.

@@ -8,6 +8,8 @@
 #include "level/level_format.h"
 #include "level/level_set.h"
 #include "persistence/save_file.h"
+#include "runtime/art.h"
+#include "runtime/sdl/sdl_art.h"
 #include "shell/sim.h"
 
 namespace cm {
@@ -81,6 +83,12 @@ int run_verify(const VerifyOptions& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
+  // Every level's run gets a world of its own; the pictures are decoded once.
+  rt::ArtLibrary arts;
+  if (std::string error; !arts.load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
+    err << "cindermoor verify: " << error << "\n";
+    return 1;
+  }
   const std::string proofs_dir =
       !o.proofs_dir.empty() ? o.proofs_dir : (o.levels_dir.empty() ? "" : o.levels_dir + "/solutions");
   std::vector<std::pair<int, std::string>> failed;
@@ -116,6 +124,7 @@ int run_verify(const VerifyOptions& o, std::ostream& out, std::ostream& err) {
       so.levels_dir = o.levels_dir;
       so.taps = taps;
       so.assets_dir = o.assets_dir;
+      so.arts = &arts;
       SimResult r;
       so.result = &r;
       std::ostringstream sim_out, sim_err;

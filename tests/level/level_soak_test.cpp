@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "level/level_format.h"
+#include "runtime/art.h"
+#include "runtime/sdl/sdl_art.h"
 #include "shell/sim.h"
 
 namespace cm {
@@ -48,6 +50,16 @@ std::vector<Tap> random_taps(uint32_t seed, int frames) {
   return taps;
 }
 
+// Decoded once for all the runs of this process.
+const rt::ArtLibrary& game_arts() {
+  static const rt::ArtLibrary arts = [] {
+    rt::ArtLibrary a;
+    EXPECT_TRUE(a.load_manifest(std::string(CINDERMOOR_TEST_ASSETS) + "/art", rt::sdl_alpha_reader(), nullptr));
+    return a;
+  }();
+  return arts;
+}
+
 class LevelSoak : public testing::TestWithParam<int> {};
 
 TEST_P(LevelSoak, RandomTapsForTheWholeTime) {
@@ -68,6 +80,7 @@ TEST_P(LevelSoak, RandomTapsForTheWholeTime) {
     o.frames_given = true;
     o.taps = random_taps(seed * 1000 + uint32_t(n), frames);
     o.assets_dir = CINDERMOOR_TEST_ASSETS;
+    o.arts = &game_arts();
     SimResult r;
     o.result = &r;
     std::ostringstream out, err;
