@@ -16,7 +16,7 @@ namespace cm {
 
 namespace {
 
-const char* const kToolNames[] = {"", "wand", "wrench", "shield", "ice", "box", "pickaxe", "jump", "dragons"};
+const char* const kToolNames[] = {"", "wand", "wrench", "shield", "ice", "box", "pickaxe", "jump"};
 
 bool read_file(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -33,14 +33,18 @@ std::string seconds_left(const SimResult& r) {
   return buf;
 }
 
-// "wand 1, ice 2", or "none".
-std::string tools_used(const SimResult& r) {
+// "wand 1, ice 2, dragons button 3", or "none".
+std::string tools_used(const SimResult& r, const std::vector<Tap>& taps) {
   std::string s;
   for (int i = 1; i <= 7; ++i) {
     const int used = r.tools_given[size_t(i)] - r.tools_left[size_t(i)];
     if (used <= 0) continue;
     s += (s.empty() ? "" : ", ") + std::string(kToolNames[i]) + " " + std::to_string(used);
   }
+  // The dragons button takes no piece: its presses are counted instead.
+  int button = 0;
+  for (const Tap& t : taps) button += t.tool == 8;
+  if (button > 0) s += (s.empty() ? "" : ", ") + std::string("dragons button ") + std::to_string(button);
   return s.empty() ? "none" : s;
 }
 
@@ -112,8 +116,8 @@ int run_verify(const VerifyOptions& o, std::ostream& out, std::ostream& err) {
       }
       std::string error;
       if (!found)
-        v.fault = "no proof (" + (proofs_dir.empty() ? "data/levels/solutions/lvl" + std::to_string(n) + ".taps"
-                                                     : proof_name) + ")";
+        v.fault = "no proof (" +
+                  (proofs_dir.empty() ? "data/levels/solutions/lvl" + std::to_string(n) + ".taps" : proof_name) + ")";
       else if (!parse_taps(proof, proof_name, taps, error))
         v.fault = "proof: " + error;
     }
@@ -134,9 +138,9 @@ int run_verify(const VerifyOptions& o, std::ostream& out, std::ostream& err) {
       if (status != 0 || !r.level_ran) {
         v.fault = "the run stopped (status " + std::to_string(status) + ")";
       } else {
-        v.line = std::string(outcome_name(r.outcome)) + ", " + std::to_string(r.stars) + " stars, rescued " +
-                 std::to_string(r.rescued) + ", time left " + seconds_left(r) +
-                 (o.no_taps ? "" : ", tools used: " + tools_used(r));
+        v.line = std::string(outcome_name(r.outcome)) + ", " + std::to_string(r.stars) +
+                 (r.stars == 1 ? " star" : " stars") + ", rescued " + std::to_string(r.rescued) + ", time left " +
+                 seconds_left(r) + (o.no_taps ? "" : ", tools used: " + tools_used(r, taps));
         if (o.no_taps) {
           if (n >= kFirstPlainLevel && r.stars > 0)
             v.fault = "gives " + std::to_string(r.stars) + (r.stars == 1 ? " star" : " stars") +

@@ -13,11 +13,11 @@
 namespace cm {
 
 struct VerifyOptions {
-  std::vector<int> levels;   // empty: every level from 1 to the highest there is
-  std::string levels_dir;    // lvlN.txt files in place of the built-in levels
-  std::string proofs_dir;    // lvlN.taps files; empty: LEVELS_DIR/solutions, or the built-in proofs
-  bool no_taps = false;      // play without taps and check what that gives
-  std::string assets_dir;    // art and fonts
+  std::vector<int> levels;  // empty: every level from 1 to the highest there is
+  std::string levels_dir;   // lvlN.txt files in place of the built-in levels
+  std::string proofs_dir;   // lvlN.taps files; empty: LEVELS_DIR/solutions, or the built-in proofs
+  bool no_taps = false;     // play without taps and check what that gives
+  std::string assets_dir;   // art and fonts
 };
 
 // One line per level on out, what went wrong on err. Returns 0 when every

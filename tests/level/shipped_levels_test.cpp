@@ -75,12 +75,14 @@ const std::map<int, ShippedLevel>& shipped() {
 
 int highest() { return shipped().empty() ? 0 : shipped().rbegin()->first; }
 
-#define FOR_EACH_LEVEL                         \
+#define FOR_EACH_LEVEL                                    \
   if (shipped().empty()) GTEST_SKIP() << "no levels yet"; \
   for (const auto& [n, l] : shipped())
 
 TEST(ShippedLevels, NoGapFromOneToTheHighest) {
-  for (int n = 1; n <= highest(); ++n) { EXPECT_TRUE(shipped().count(n)) << "lvl" << n << ".txt is missing"; }
+  for (int n = 1; n <= highest(); ++n) {
+    EXPECT_TRUE(shipped().count(n)) << "lvl" << n << ".txt is missing";
+  }
   for (const auto& entry : std::filesystem::directory_iterator(levels_dir())) {
     const std::string name = entry.path().filename().string();
     if (name == ".gitkeep" || name == "solutions") continue;
@@ -119,9 +121,8 @@ TEST(ShippedLevels, ParameterLinesKeepTheSetsRanges) {
     const char* name;
     int free_max, booster_max;
   };
-  const Tool tools[9] = {{"", 0, 0},          {"wand", 20, 40},    {"wrench", 20, 40},
-                         {"shield", 20, 35},  {"ice", 20, 40},     {"box", 12, 24},
-                         {"pickaxe", 20, 40}, {"jump", 40, 60},    {"dragons", 40, 60}};
+  const Tool tools[9] = {{"", 0, 0},      {"wand", 20, 40},    {"wrench", 20, 40}, {"shield", 20, 35}, {"ice", 20, 40},
+                         {"box", 12, 24}, {"pickaxe", 20, 40}, {"jump", 40, 60},   {"dragons", 40, 60}};
   FOR_EACH_LEVEL {
     SCOPED_TRACE("lvl" + std::to_string(n) + ".txt");
     const std::vector<int>& p = l.params;
@@ -129,10 +130,17 @@ TEST(ShippedLevels, ParameterLinesKeepTheSetsRanges) {
     auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
     EXPECT_TRUE(in(p[0], 15, 360)) << "time " << p[0];
     EXPECT_TRUE(in(p[1], 4, 150)) << "spawn interval " << p[1];
-    if (!other_pace.count(n)) { EXPECT_EQ(p[1], 100) << "spawn interval"; }
-    if (n == 9) { EXPECT_EQ(p[1], 150); }
-    if (n == 52) { EXPECT_EQ(p[1], 4); }
-    EXPECT_TRUE(in(p[2], 1, 10) && in(p[3], 2, 14) && in(p[4], 3, 18)) << "stars " << p[2] << " " << p[3] << " " << p[4];
+    if (!other_pace.count(n)) {
+      EXPECT_EQ(p[1], 100) << "spawn interval";
+    }
+    if (n == 9) {
+      EXPECT_EQ(p[1], 150);
+    }
+    if (n == 52) {
+      EXPECT_EQ(p[1], 4);
+    }
+    EXPECT_TRUE(in(p[2], 1, 10) && in(p[3], 2, 14) && in(p[4], 3, 18))
+        << "stars " << p[2] << " " << p[3] << " " << p[4];
     EXPECT_TRUE(p[2] <= p[3] && p[3] <= p[4]) << "star thresholds grow";
     EXPECT_EQ(p[5], n % 10 == 0 ? 27 * (n / 10) : 0) << "stars needed";
     EXPECT_TRUE(in(p[6], 15, 180)) << "rebuy seconds " << p[6];
@@ -145,7 +153,9 @@ TEST(ShippedLevels, ParameterLinesKeepTheSetsRanges) {
       const int free = p[size_t(8 + 2 * i - 1)], boosted = p[size_t(8 + 2 * i)];
       EXPECT_TRUE(in(free, i == 8 ? 3 : 0, tools[i].free_max)) << tools[i].name << " " << free;
       EXPECT_TRUE(in(boosted, 0, tools[i].booster_max)) << tools[i].name << " with the booster " << boosted;
-      if (n <= 10) { EXPECT_EQ(boosted, 0) << tools[i].name << ": a lesson level has no booster set"; }
+      if (n <= 10) {
+        EXPECT_EQ(boosted, 0) << tools[i].name << ": a lesson level has no booster set";
+      }
     }
     EXPECT_GE(p[23], p[4]) << "enough dragons for three stars";
     EXPECT_TRUE(in(p[25], 1, 4)) << "music " << p[25];
@@ -177,7 +187,9 @@ TEST(ShippedLevels, ContentsKeepTheSetsRules) {
     }
     EXPECT_GE(spawns, 1) << "a spawn point";
     EXPECT_GE(exits, 1) << "an exit";
-    if (n == 16) { EXPECT_EQ(spawns, 9); }
+    if (n == 16) {
+      EXPECT_EQ(spawns, 9);
+    }
     if (many_spawns.count(n))
       EXPECT_GE(spawns, 3);
     else
@@ -187,8 +199,12 @@ TEST(ShippedLevels, ContentsKeepTheSetsRules) {
   const auto& all = shipped();
   if (all.count(11) && all.count(60)) {
     for (const auto& [n, l] : all) {
-      if (n != 11) { EXPECT_GT(l.rows.size(), all.at(11).rows.size()) << "level " << n << " against level 11"; }
-      if (n != 60) { EXPECT_LT(l.rows.size(), all.at(60).rows.size()) << "level " << n << " against level 60"; }
+      if (n != 11) {
+        EXPECT_GT(l.rows.size(), all.at(11).rows.size()) << "level " << n << " against level 11";
+      }
+      if (n != 60) {
+        EXPECT_LT(l.rows.size(), all.at(60).rows.size()) << "level " << n << " against level 60";
+      }
     }
   }
 }
@@ -199,7 +215,9 @@ TEST(ShippedLevels, StarGatesCanBeReached) {
     if (need == 0) continue;
     // Three stars in every level before the gate are enough.
     EXPECT_GE(3 * (n - 1), need) << "level " << n << " needs " << need << " stars";
-    for (int m = 1; m < n; ++m) { EXPECT_TRUE(shipped().count(m)) << "level " << m << " before the gate of " << n; }
+    for (int m = 1; m < n; ++m) {
+      EXPECT_TRUE(shipped().count(m)) << "level " << m << " before the gate of " << n;
+    }
   }
 }
 
@@ -270,7 +288,9 @@ TEST(ShippedLevels, PiecesLieInTheLevelAreaAndAboveTheLessonBand) {
       const double top = std::min(y0, y1), bottom = std::max(y0, y1);
       const std::string what = e->kind_name() + " at " + std::to_string(int(left)) + " " + std::to_string(int(top));
       EXPECT_TRUE(left >= 25.5 && top >= 2.5 && right <= 780.5 && bottom <= 768.5) << what << " leaves the level area";
-      if (n <= 10) { EXPECT_LE(bottom, kLessonBand + 0.5) << what << " reaches into the lesson band"; }
+      if (n <= 10) {
+        EXPECT_LE(bottom, kLessonBand + 0.5) << what << " reaches into the lesson band";
+      }
       ++checked;
     }
     EXPECT_GE(checked, int(l.rows.size()) / 2) << "the pieces were found";

@@ -41,7 +41,8 @@ TEST(Verify, AProofThatWinsWithThreeStarsPasses) {
   const auto r = run_exe("verify --levels-dir " + f.dir);
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_TRUE(has(r.out, "level 1: win, 3 stars, rescued 3, time left ")) << r.out;
-  EXPECT_TRUE(has(r.out, "tools used: wand 1, shield 1, ice 1, box 1, pickaxe 1, jump 1, ok\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "tools used: wand 1, shield 1, ice 1, box 1, pickaxe 1, jump 1, dragons button 1, ok\n"))
+      << r.out;
   EXPECT_TRUE(has(r.out, "level 2: win, 3 stars, rescued 3, time left 48.3 s, tools used: none, ok\n")) << r.out;
   EXPECT_TRUE(has(r.out, "verify: 2 levels proved, all ok")) << r.out;
 }
@@ -53,8 +54,8 @@ TEST(Verify, FailuresNameTheLevelAndWhy) {
   f.proof(1, "# taps nothing\n");  // no dragon gets home
   f.level(2, "hud_win.txt");
   f.proof_file(2, "hud_win.taps");
-  f.level(3, "hud_win.txt");       // no proof at all
-  f.level(5, "hud_win.txt");       // level 4 is missing
+  f.level(3, "hud_win.txt");  // no proof at all
+  f.level(5, "hud_win.txt");  // level 4 is missing
   f.proof(5, "120 jump 3\n");
   const auto r = run_exe("verify --levels-dir " + f.dir);
   EXPECT_EQ(r.status, 1) << r.out << r.err;
