@@ -287,7 +287,7 @@ TEST(ShippedLevels, PiecesLieInTheLevelAreaAndAboveTheLessonBand) {
       const double left = std::min(x0, x1), right = std::max(x0, x1);
       const double top = std::min(y0, y1), bottom = std::max(y0, y1);
       const std::string what = e->kind_name() + " at " + std::to_string(int(left)) + " " + std::to_string(int(top));
-      EXPECT_TRUE(left >= 25.5 && top >= 2.5 && right <= 780.5 && bottom <= 768.5) << what << " leaves the level area";
+      EXPECT_TRUE(left >= 25.5 && top >= 2.5 && right <= 776.5 && bottom <= 768.5) << what << " leaves the level area";
       if (n <= 10) {
         EXPECT_LE(bottom, kLessonBand + 0.5) << what << " reaches into the lesson band";
       }
