@@ -1,4 +1,5 @@
-// Command line: `cindermoor` plays in a window, `cindermoor sim` runs headless.
+// Command line: `cindermoor` plays in a window, `cindermoor sim` runs headless,
+// `cindermoor verify` replays the levels' proofs.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "shell/store_recording.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
+#include "shell/verify.h"
 #include "version.h"
 
 static_assert(cm::kCliMaxLevel == cm::kSavedLevels);
@@ -67,6 +69,17 @@ int main(int argc, char** argv) {
   std::cerr << parsed.err;
   if (parsed.exit_status) return *parsed.exit_status;
   cm::CommandLine c = parsed.options;
+
+  if (c.verify) {
+    cm::VerifyOptions v;
+    v.levels = c.verify_levels;
+    v.levels_dir = c.levels_dir;
+    v.proofs_dir = c.proofs_dir;
+    v.no_taps = c.no_taps;
+    v.assets_dir = assets_dir();
+    if (v.assets_dir.empty()) return 1;
+    return cm::run_verify(v, std::cout, std::cerr);
+  }
 
   // A recording's header sets the options the command line leaves open.
   std::string replay_text;

@@ -55,6 +55,8 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   CLI::App app{"Cindermoor: guide the little dragons safely through the dungeon.", "cindermoor"};
   app.set_version_flag("--version", "cindermoor " + version);
   CLI::App* sim = app.add_subcommand("sim", "run the game headless, frame by frame, as fast as it can");
+  CLI::App* verify = app.add_subcommand(
+      "verify", "replay each level's proof headless (as sim --seed 1 does) and check that it wins with 3 stars");
 
   // Options of both ways of running; given before or after `sim` alike.
   std::string display, lang;
@@ -113,6 +115,14 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   sim->add_option("--booster", o.boosters, "LEVEL, mark a level's booster as bought (repeatable, then saved)")
       ->check(CLI::Range(1, kCliMaxLevel));
 
+  verify->add_option("LEVEL", o.verify_levels, "levels to verify (default: every level, 1 to the highest)")
+      ->check(CLI::Range(1, kCliMaxLevel));
+  verify->add_option("--levels-dir", o.levels_dir, "verify the lvlN.txt files of this folder");
+  verify->add_option("--proofs", o.proofs_dir,
+                     "folder of the lvlN.taps proofs (default: LEVELS_DIR/solutions, or the built-in proofs)");
+  verify->add_flag("--no-taps", o.no_taps,
+                   "play every level without taps: from level 11 on none may give a star, a lesson level not 3");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -126,6 +136,7 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   }
 
   o.sim = sim->parsed();
+  o.verify = verify->parsed();
   for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--levels-dir",
                            "--lives", "--coins", "--stars", "--booster"}) {
     size_t n = 0;
@@ -135,9 +146,11 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   }
   o.frames_given = sim->count("--frames") > 0;
   if (app.count("--lang") + sim->count("--lang") > 0) o.lang = lang;
+  if (verify->count("--proofs") > 0 && o.proofs_dir.empty()) return fail("--proofs wants a folder");
   if (!display.empty() && !parse_display(display, o.display_w, o.display_h))
     return fail("--display wants WxH in pixels, like 1024x768; got '" + display + "'");
-  if (app.count("--levels-dir") + sim->count("--levels-dir") > 0 && o.levels_dir.empty())
+  if (app.count("--levels-dir") + sim->count("--levels-dir") + verify->count("--levels-dir") > 0 &&
+      o.levels_dir.empty())
     return fail("--levels-dir wants a folder");
   if (o.renderer.empty()) return fail("--renderer wants a name, like software or opengl");
   for (const std::string& k : trace)

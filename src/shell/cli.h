@@ -25,6 +25,7 @@ struct CliShot {
 
 struct CommandLine {
   bool sim = false;  // `cindermoor sim`: headless
+  bool verify = false;  // `cindermoor verify`: the levels' proofs replayed
   // Both ways of running.
   int display_w = 0, display_h = 0;  // --display; 0: not given
   std::string platform = "desktop";  // desktop, ios or android
@@ -55,6 +56,10 @@ struct CommandLine {
   std::optional<int> lives, coins;
   std::vector<std::pair<int, int>> stars;  // level, stars
   std::vector<int> boosters;
+  // `verify` only.
+  std::vector<int> verify_levels;  // empty: all
+  std::string proofs_dir;
+  bool no_taps = false;
 };
 
 // Run with `options`, or, when `exit_status` is set, stop at once after

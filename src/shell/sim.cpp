@@ -1,5 +1,6 @@
 #include "shell/sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -334,7 +335,9 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   else if (o.advance_clock != 0)
     world.clock = [s = o.advance_clock] { return rt::system_clock_seconds() + s; };
   std::string error;
-  if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
+  if (o.arts) {
+    world.arts().copy_from(*o.arts);
+  } else if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
     err << "cindermoor sim: " << error << "\n";
     return 1;
   }
@@ -464,6 +467,19 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     out << "{\"timing\":{\"startup_ms\":" << std::chrono::duration<double, std::milli>(t_started - t0).count()
         << ",\"first_frame_ms\":" << first_frame_ms << ",\"frames\":" << ran
         << ",\"frame_ms\":" << (ran ? run_ms / ran : 0) << ",\"total_ms\":" << total_ms << "}}\n";
+  }
+  if (o.level.active() && o.result) {
+    SimResult& r = *o.result;
+    r.level_ran = true;
+    r.outcome = g.outcome;
+    r.rescued = g.rescued;
+    r.stars = stars_for(g, g.rescued);
+    r.gamestep = g.gamestep;
+    r.maxstep = g.maxstep;
+    r.frames = ran;
+    const LevelSettings& ls = g.lvl_settings;
+    r.tools_given = g.status_booster[size_t(std::max(0, g.selected_lvl))] ? ls.t_coin : ls.t_free;
+    r.tools_left = g.tools;
   }
   if (o.level.active()) {
     out << "{\"outcome\":\"" << outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued

@@ -2,6 +2,7 @@
 // as it can, driven by a tap script. Tests, benchmarks and level checks use it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -35,6 +36,15 @@ struct Shot {
   std::string file;
 };
 
+// How a level run ended, for callers that judge it (verify).
+struct SimResult {
+  bool level_ran = false;  // the level was opened and played
+  Outcome outcome = Outcome::running;
+  int rescued = 0, stars = 0, gamestep = 0, maxstep = 0, frames = 0;
+  std::array<int, 9> tools_given{};  // [1..8] the set the attempt started with
+  std::array<int, 9> tools_left{};   // [1..8] what was left at the end
+};
+
 struct SimOptions {
   rt::DisplayInfo display;
   std::string data_dir;  // private storage; empty: a fresh temporary folder
@@ -60,6 +70,8 @@ struct SimOptions {
   // --replay: the clock starts here and counts frames (plus advance_clock),
   // and the last life came back at last_life.
   std::optional<double> clock_start, last_life;
+  SimResult* result = nullptr;             // filled at the end of a level run when set
+  const rt::ArtLibrary* arts = nullptr;    // arts already loaded from assets_dir, copied in place of loading them
 };
 
 // Runs the game; prints the dump (and timing) to out, problems to err.

@@ -120,6 +120,8 @@ TEST(LevelMap, AGateAsksForTheStarsItsDefinitionNeeds) {
 
 TEST(LevelMap, OnlyAnOpenLevelTappedWithoutADialogOpensIt) {
   MapRun run;
+  // A set of one level: level 2 has no definition.
+  run.level(1, "drake_exit.txt");
   run.stars(1, 1, 2);
   run.open();
   run.tap_level(3);  // locked

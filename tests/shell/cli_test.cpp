@@ -103,6 +103,20 @@ TEST(Cli, GoodOptionSetsGiveTheirValues) {
          EXPECT_EQ(o.stars, (std::vector<std::pair<int, int>>{{3, 2}, {1000, 0}}));
          EXPECT_EQ(o.boosters, (std::vector<int>{7, 1000}));
        }},
+      {"verify",
+       [](const CommandLine& o) {
+         EXPECT_TRUE(o.verify);
+         EXPECT_FALSE(o.sim);
+         EXPECT_TRUE(o.verify_levels.empty()) << "every level";
+         EXPECT_FALSE(o.no_taps);
+       }},
+      {"verify 3 12 --no-taps --levels-dir set --proofs taps",
+       [](const CommandLine& o) {
+         EXPECT_EQ(o.verify_levels, (std::vector<int>{3, 12}));
+         EXPECT_TRUE(o.no_taps);
+         EXPECT_EQ(o.levels_dir, "set");
+         EXPECT_EQ(o.proofs_dir, "taps");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -149,6 +163,13 @@ TEST(Cli, BadOptionSetsAreRefusedWithTwoAndAReason) {
       {"sim --stars 3:1x", "--stars wants LEVEL:N"},
       {"sim --booster 0", "booster"},
       {"sim --seed -1", "seed"},
+      {"verify 0", "LEVEL"},
+      {"verify 1001", "LEVEL"},
+      {"verify seven", "LEVEL"},
+      {"verify --proofs ''", "--proofs wants a folder"},
+      {"verify --levels-dir ''", "--levels-dir wants a folder"},
+      {"verify --taps t.taps", "taps"},  // sim's
+      {"sim --no-taps", "no-taps"},      // verify's
   };
   for (const Case& c : cases) {
     const CliParse p = parse(c.line);
