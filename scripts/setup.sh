@@ -9,8 +9,13 @@ packages=(
   libopenal-dev libsndfile1-dev libasound2-dev
   libcairo2-dev libfreetype-dev
   libcli11-dev libinih-dev
-  libssl-dev  # SHA-256 of a recorded level's text
+  libssl-dev  # SHA-256 of a recorded level's text, MD5 of the payment notice
+  libcurl4-openssl-dev  # the payment notice over HTTPS
+  python3 openssl  # the payment notice's tests run a local HTTPS server
   libnotify-dev
+  # The window played with a real pointer in the tests: an X server of its
+  # own and a mouse that moves by command.
+  xvfb xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-open-sans
   clang libclang-rt-14-dev

@@ -1,4 +1,5 @@
-// Command line: `cindermoor` plays in a window, `cindermoor sim` runs headless.
+// Command line: `cindermoor` plays in a window, `cindermoor sim` runs headless,
+// `cindermoor verify` replays the levels' proofs.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,11 +19,14 @@
 #include "runtime/sdl/window.h"
 #include "shell/cli.h"
 #include "shell/data_folder.h"
+#include "shell/desktop_services.h"
 #include "shell/display.h"
 #include "shell/init_game.h"
 #include "shell/replay.h"
+#include "shell/store_recording.h"
 #include "shell/screens.h"
 #include "shell/sim.h"
+#include "shell/verify.h"
 #include "version.h"
 
 static_assert(cm::kCliMaxLevel == cm::kSavedLevels);
@@ -65,6 +69,17 @@ int main(int argc, char** argv) {
   std::cerr << parsed.err;
   if (parsed.exit_status) return *parsed.exit_status;
   cm::CommandLine c = parsed.options;
+
+  if (c.verify) {
+    cm::VerifyOptions v;
+    v.levels = c.verify_levels;
+    v.levels_dir = c.levels_dir;
+    v.proofs_dir = c.proofs_dir;
+    v.no_taps = c.no_taps;
+    v.assets_dir = assets_dir();
+    if (v.assets_dir.empty()) return 1;
+    return cm::run_verify(v, std::cout, std::cerr);
+  }
 
   // A recording's header sets the options the command line leaves open.
   std::string replay_text;
@@ -133,6 +148,8 @@ int main(int argc, char** argv) {
     o.stars = c.stars;
     for (const cm::CliShot& s : c.shots) o.shots.push_back({s.frame, s.file});
     o.level_sha256 = c.replay_sha256;
+    o.clock_start = c.replay_clock;
+    o.last_life = c.replay_last_life;
     if (!replay_text.empty()) {
       std::string error;
       if (!cm::parse_taps(replay_text, c.replay_file, o.taps, error)) return usage_error(error);
@@ -168,7 +185,9 @@ int main(int argc, char** argv) {
     if (const std::string why = cm::read_level_run(run, g.levels, level_text); !why.empty()) return usage_error(why);
   }
   // A designer's try of a level file leaves the player's progress alone.
-  g.progress_read_only = !c.level_file.empty();
+  // Neither a designer's try of a level file nor coins from the sandbox
+  // store change the player's saved progress.
+  g.progress_read_only = !c.level_file.empty() || c.store == "test";
 
   std::string storage = c.data_dir;
   if (storage.empty()) {
@@ -184,8 +203,13 @@ int main(int argc, char** argv) {
   world.display = display;
   world.storage = rt::Storage(storage);
   world.fixed_seed = c.seed;
+  // The payment notice and analytics of the window build, from config.ini.
+  cm::DesktopServices services(world, [](const std::string& m) { std::cerr << "cindermoor: warning: " << m << "\n"; });
   // A recording needs the seed the run had: one is chosen here and written down.
   if (!c.record_file.empty() && !world.fixed_seed) world.fixed_seed = std::random_device{}();
+  // And its clock: from now on it counts frames, as the replay's will.
+  const double clock_start = rt::system_clock_seconds();
+  if (!c.record_file.empty()) world.clock = rt::frame_clock(world, clock_start);
   const std::string assets = assets_dir();
   if (assets.empty()) return 1;
   // The arts' masks load alongside the window and renderer; the first
@@ -220,9 +244,12 @@ int main(int argc, char** argv) {
         h.display_w = w.display.width, h.display_h = w.display.height;
         h.platform = c.platform;
         h.lang = w.display.language;
-        h.level = run.file.empty() ? run.level : 0;
+        h.level = run.level;  // with a level file, the number it plays as (its booster, its stars)
         h.level_file = run.file;
+        if (run.file.empty()) h.levels_dir = c.levels_dir;
         h.level_sha256 = cm::sha256_hex(level_text);
+        h.clock = clock_start;
+        h.last_life = gl.status_gotlastlive;
         h.lives = gl.lives;
         h.coins = gl.status_coins;
         for (int n = 1; n <= cm::kSavedLevels; ++n) {
@@ -235,18 +262,34 @@ int main(int argc, char** argv) {
       cm::start_level_text(w, gl, run.level, level_text);
     };
   }
+  // A local sandbox store stands in for a platform's.
+  rt::TestStore test_store(world);
+  // Recorded, what it answers goes into the recording with the taps.
+  cm::RecordedStore recorded_store(
+      test_store, [&world] { return world.frame_count(); },
+      [&recorder](uint64_t f, const std::string& line) { return recorder.line(f, line); });
+  if (c.store == "test") world.set_store(c.record_file.empty() ? static_cast<rt::Store*>(&test_store) : &recorded_store);
   cm::install_game(world, g, data);
+  for (const std::string& k : c.trace)
+    if (k != "all" && !world.kinds().has(k)) {
+      arts.join();
+      return usage_error("--trace: unknown kind " + k);
+    }
   rt::WindowOptions wo;
   wo.renderer = c.renderer;
   wo.verbose = c.verbose;
   wo.probe = probe.started() ? &probe : nullptr;
   wo.started = started;
   wo.recorder = c.record_file.empty() ? nullptr : &recorder;
-  if (wo.recorder) {
-    // The outcome the player saw, the line `sim --replay` prints, on stdout
-    // and at the end of the recording.
+  if (wo.recorder || !c.trace.empty()) {
+    // The lines `sim` prints for the same frames: the traced kinds, then the
+    // outcome the player saw, on stdout and at the end of the recording.
     wo.after_frame = [&, told = false]() mutable {
-      if (told || g.outcome == cm::Outcome::running || world.screen() != cm::rm_lvl) return;
+      if (!c.trace.empty() && (world.screen() == cm::rm_lvl || world.screen() == cm::rm_menu)) {
+        cm::trace_level_frame(world, g, c.trace, std::cout);
+        std::cout.flush();  // whoever reads it follows the game as it runs
+      }
+      if (!run.active() || told || g.outcome == cm::Outcome::running || world.screen() != cm::rm_lvl) return;
       told = true;
       std::ostringstream line;
       line << "{\"outcome\":\"" << cm::outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued

@@ -8,9 +8,10 @@
 #include "core/display_state.h"
 #include "core/progress.h"
 #include "core/settings_state.h"
+#include "core/store_state.h"
 
 namespace cm {
 
-struct Globals : DisplayState, Attempt, PlayerProgress, SettingsState, AudioState {};
+struct Globals : DisplayState, Attempt, PlayerProgress, SettingsState, AudioState, StoreState {};
 
 }  // namespace cm

@@ -14,6 +14,7 @@
 #include "hud/tool_bar.h"
 #include "hud/tool_shop.h"
 #include "level/level_clock.h"
+#include "store/iap.h"
 #include "widgets/dim_overlay.h"
 #include "widgets/tool_target.h"
 
@@ -110,14 +111,13 @@ void obj_stats::on_global_release() {
   var_blockpreview = false;
 }
 
-void obj_stats::on_store_event(const rt::StoreEvent&) {
+void obj_stats::on_store_event(const rt::StoreEvent& ev) {
   Globals& gl = g();
   if (!level_overlay_open(world()) && gl.maxstep > gl.gamestep) {
     open_pause_menu(world());
     gl.pause = true;
   }
-  // The store's own handling (process_iap) takes the event here once the
-  // store is part of the game.
+  process_iap(world(), ev);
 }
 
 void obj_stats::on_end_step() { check_winloose(world(), g()); }

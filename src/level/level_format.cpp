@@ -41,6 +41,9 @@ bool parse_number(std::string_view f, double& out) {
   return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
+// No field of a level comes near this; anything past it is no level.
+constexpr double kLargestField = 1000000;
+
 double number(std::string_view f) {
   double v = 0;
   parse_number(f, v);
@@ -132,6 +135,10 @@ std::string check_level_text(std::string_view text) {
       return at(2, "field " + std::to_string(k) + " (" + kParamNames[k] + "): expected a number, got '" +
                        p[k].substr(0, p[k].find('\r')) + "'");
     if (v < 0) return at(2, "field " + std::to_string(k) + " (" + kParamNames[k] + "): must not be negative");
+    // The record holds whole numbers: a larger one would not fit.
+    if (v > kLargestField)
+      return at(2, "field " + std::to_string(k) + " (" + kParamNames[k] + "): at most " +
+                       std::to_string(int(kLargestField)));
   }
   if (number(p[0]) < 1) return at(2, "field 0 (time): a level needs at least one second");
   if (number(p[1]) <= 0) return at(2, "field 1 (spawn interval): must be above 0");
@@ -147,6 +154,10 @@ std::string check_level_text(std::string_view text) {
       if (!parse_number(f[k], v))
         return at(i, "field " + std::to_string(k) + " (" + kRowFields[k] + "): expected a number, got '" +
                          std::string(f[k].substr(0, f[k].find('\r'))) + "'");
+      // Positions and special values become whole units and steps.
+      if (std::fabs(v) > kLargestField)
+        return at(i, "field " + std::to_string(k) + " (" + kRowFields[k] + "): at most " +
+                         std::to_string(int(kLargestField)) + " either way");
     }
   }
   return {};

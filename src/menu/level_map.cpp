@@ -11,6 +11,7 @@
 #include "level/load_level.h"
 #include "menu/map_parts.h"
 #include "persistence/settings_file.h"
+#include "store/iap.h"
 #include "widgets/text_outline.h"
 
 namespace cm {
@@ -64,6 +65,8 @@ bool obj_levelbtn_controller::lock_release_running() const {
     if (b->var_release_lock_step >= 0) return true;
   return false;
 }
+
+void obj_levelbtn_controller::on_store_event(const rt::StoreEvent& ev) { process_iap(world(), ev); }
 
 void obj_levelbtn_controller::on_begin_step() {
   rt::World& w = world();

@@ -54,6 +54,8 @@ class obj_levelbtn_controller : public GameEntity {
   void on_create() override;
   void on_begin_step() override;
   void on_draw(rt::Painter&) override {}
+  // A purchase begun in the shop may end here.
+  void on_store_event(const rt::StoreEvent& ev) override;
 
   std::vector<obj_menu_startlevelbtn*> buttons() const;
   // A lock release still runs on the page.

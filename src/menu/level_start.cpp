@@ -120,7 +120,7 @@ void obj_lvlselect::draw_content(rt::Painter& p, rt::Vec2 c) {
   const Globals& gl = g();
   const int lvl = gl.selected_lvl;
   const std::string& title = gl.text(txt::level_title + lvl);
-  // A title of two lines takes more room: both move up.
+  // A title of two lines takes more room: the heading moves up a little.
   const bool two_lines = std::count(title.begin(), title.end(), '#') == 1;
   const double cx = x();
   {
@@ -128,8 +128,13 @@ void obj_lvlselect::draw_content(rt::Painter& p, rt::Vec2 c) {
     draw_fitted(p, cx, c.y + kHeadingY - (two_lines ? 6 : 0), gl.text(txt::level) + std::to_string(lvl), 270, 2,
                 rt::Color::rgb(0xFFE27A), kDeepInk, 0.9);
   }
+  {
+    // Two lines take the smaller caption font, set below the banner so
+    // neither reaches into it nor onto the stars.
+    const TextStyle style(p, two_lines ? font_small : font_medium);
+    draw_fitted(p, cx, c.y + kTitleY + (two_lines ? 5 : 0), title, 500, 1, kInk, rt::kWhite, 0.2);
+  }
   const TextStyle style(p, font_medium);
-  draw_fitted(p, cx, c.y + kTitleY - (two_lines ? 11 : 0), title, 500, 1, kInk, rt::kWhite, 0.2);
   draw_text_outline(p, cx, c.y + kToolsY, gl.text(txt::tools), 1, kInk, 1, rt::kWhite, 0.2);
 }
 
@@ -142,9 +147,11 @@ void obj_startlvl::on_click() {
   if (started_) return;
   started_ = true;
   play_unmanaged_sound(world(), Snd::tap);
-  // The tutorial screen before levels 1 to 10 joins with the lessons; until
-  // then every level starts at once.
-  start_lvl(world(), g());
+  // A lesson level shows its lesson first; the tutorial screen starts it.
+  if (!g().lvl_settings.lvl_tutorial.empty())
+    world().goto_screen(rm_tutorial);
+  else
+    start_lvl(world(), g());
 }
 
 void obj_lvlselect_cancel::on_create() { set_art("spr_lvlselect_cancel"); }
@@ -216,6 +223,18 @@ void obj_buypremium::on_click() {
 void obj_coin::on_create() {
   set_art("spr_lvlselect_coin");
   set_collidable(false);
+}
+
+void obj_coin::for_offer(int row) {
+  var_for_buy = 1;
+  set_art("spr_igshop_coins");
+  set_frame(row - 1);
+  depth = depth::dialog_button;
+}
+
+void obj_coin::on_draw(rt::Painter& p) {
+  if (var_for_buy == 1 && g().iap_processing != 0) return;
+  draw_self(p);
 }
 
 void obj_lvlselect_star::on_create() {

@@ -80,10 +80,17 @@ class obj_buypremium : public DialogButton {
   void on_click() override;
 };
 
+// A coin: on the booster button, or (`var_for_buy` 1) the heap of a coin
+// pack in the game shop, hidden while a purchase is processing.
 class obj_coin : public GameEntity {
  public:
   static constexpr const char* kName = "obj_coin";
+  void describe(FieldList& f) const override { f.add("var_for_buy", var_for_buy); }
   void on_create() override;
+  void on_draw(rt::Painter& p) override;
+  // The heap of the pack in row 1..3.
+  void for_offer(int row);
+  int var_for_buy = 0;
 };
 
 // Frame 0 empty, 1 earned.

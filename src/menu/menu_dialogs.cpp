@@ -3,10 +3,10 @@
 #include "menu/level_map.h"
 
 #include "level/level_links.h"
+#include "menu/game_shop.h"
 #include "menu/level_start.h"
 #include "menu/lives.h"
 #include "menu/not_enough_stars.h"
-#include "menu/shop_door.h"
 
 namespace cm {
 
@@ -24,8 +24,7 @@ void register_dialog_kinds(rt::Kinds& k) {
   k.add<obj_lvlselect_arrow>();
   k.add<obj_notenoughstars>();
   k.add<obj_notenoughstars_close>();
-  k.add<obj_igshop_door>();
-  k.add<obj_igshop_back>();
+  register_game_shop_kinds(k);
 }
 
 void install_menu_links(rt::World& w) {

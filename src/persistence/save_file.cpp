@@ -219,11 +219,24 @@ void load_gamestate(rt::World& w, Globals& g) {
   save_gamestate(w, g);
 }
 
+namespace {
+
+// The file's random parts come from a stream of their own: drawn from the
+// game's, every save would move the traps' and critters' numbers on, and a
+// recorded run would play differently wherever the saves differ (a fresh
+// data folder, a life that came back).
+struct SaveRandom {
+  rt::Random r;
+  SaveRandom() { r.seed_from_clock(); }
+};
+
+}  // namespace
+
 bool save_gamestate(rt::World& w, Globals& g) {
   g.lives = std::clamp(g.lives, 0, kMaxLives);
   g.status_coins = std::clamp(g.status_coins, 0, kMaxCoins);
   if (g.progress_read_only) return true;  // nothing to write is no failure
-  return w.storage.write(kGamestateFile, encode_gamestate(progress_of(g), w.random));
+  return w.storage.write(kGamestateFile, encode_gamestate(progress_of(g), w.context<SaveRandom>().r));
 }
 
 }  // namespace cm

@@ -149,6 +149,12 @@ bool ArtLibrary::load_manifest(const std::string& dir, const AlphaReader& reader
   return true;
 }
 
+void ArtLibrary::copy_from(const ArtLibrary& other) {
+  dir_ = other.dir_;
+  arts_.clear();
+  for (const auto& [name, art] : other.arts_) arts_[name] = std::make_unique<Art>(*art);
+}
+
 const Art* ArtLibrary::add(Art art) {
   if (art.masks.empty()) {
     for (int f = 0; f < art.frames; ++f) art.masks.emplace_back(art.w, art.h);

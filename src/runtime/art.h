@@ -63,6 +63,9 @@ class ArtLibrary {
   // Reads "NAME FRAMES W H OX OY" lines. Masks come from NAME_nR's alpha,
   // shared by both densities (collision runs in units).
   bool load_manifest(const std::string& dir, const AlphaReader& reader, std::string* error);
+  // The arts of another library, copied: runs that each need a world of
+  // their own decode the pictures once.
+  void copy_from(const ArtLibrary& other);
   // Registers an art directly (tests, generated shapes).
   const Art* add(Art art);
   const Art* find(const std::string& name) const;

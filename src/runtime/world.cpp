@@ -18,8 +18,20 @@ constexpr int kFlatX0 = -8, kFlatY0 = -8, kFlatW = 48, kFlatH = 32;
 World::World() {
   recording_analytics_.frame_source = [this] { return frames_; };
   recording_payment_notice_.frame_source = [this] { return frames_; };
+  set_store(nullptr);
 }
 World::~World() { drop_all(); }
+
+void World::set_store(Store* s) {
+  if (store_) store_->deliver = nullptr;
+  store_ = s ? s : &no_store_;
+  store_->deliver = [this](StoreEvent ev) {
+    InputEvent in;
+    in.type = InputEvent::Type::store;
+    in.store = std::move(ev);
+    input_.push_back(std::move(in));
+  };
+}
 
 // --- Screens ---------------------------------------------------------------
 
@@ -341,6 +353,9 @@ void World::frame(Painter& p) {
 
   each([](Entity* e) { e->on_begin_step(); });
 
+  // What the store has to say joins this frame's input.
+  store_->pump();
+
   // Input belongs to the step: what a tap creates, like what a per-frame
   // handler creates, is drawn as made and steps from the next frame on.
   const size_t stepping = order_.size();
@@ -432,27 +447,41 @@ void World::update_hover(bool call_leave) {
 
 // --- Message box -------------------------------------------------------------
 
-void World::show_message(MessageBox box) { messages_.push_back(std::move(box)); }
+void World::show_message(MessageBox box) {
+  if (message_shown) message_shown(box);
+  messages_.push_back(std::move(box));
+}
 
-Rect World::message_button() const {
+// The only button in the middle; with a second one, the first on the left.
+Rect World::message_button(int which) const {
   const double cx = room_w() / 2, cy = room_h() / 2;
-  return Rect{cx - 90, cy + 40, cx + 90, cy + 100};
+  const bool two = !messages_.empty() && !messages_.front().second_button.empty();
+  const double mid = two ? cx + (which == 0 ? -120 : 120) : cx;
+  return Rect{mid - 90, cy + 40, mid + 90, cy + 100};
 }
 
 bool World::message_input(const InputEvent& ev) {
   if (messages_.empty()) return false;
   using T = InputEvent::Type;
-  bool close = false;
-  if (ev.type == T::back) close = true;
-  if (ev.type == T::press) message_pressed_ = message_button().contains(ev.x, ev.y);
+  const bool two = !messages_.front().second_button.empty();
+  auto over = [&](double x, double y) {
+    for (int b = 0; b < (two ? 2 : 1); ++b)
+      if (message_button(b).contains(x, y)) return b;
+    return -1;
+  };
+  int chosen = -1;
+  if (ev.type == T::back) chosen = 0;
+  if (ev.type == T::press) message_pressed_ = over(ev.x, ev.y);
   if (ev.type == T::release) {
-    close = message_pressed_ && message_button().contains(ev.x, ev.y);
-    message_pressed_ = false;
+    if (message_pressed_ >= 0 && over(ev.x, ev.y) == message_pressed_) chosen = message_pressed_;
+    message_pressed_ = -1;
     pointer_down_ = false;
   }
-  if (close) {
-    auto done = std::move(messages_.front().on_close);
+  if (chosen >= 0) {
+    MessageBox& m = messages_.front();
+    auto done = std::move(chosen == 0 ? m.on_close : m.on_second);
     messages_.pop_front();
+    message_pressed_ = -1;
     if (done) done();
   }
   return true;
@@ -472,11 +501,18 @@ void World::draw_message(Painter& p) {
   t.valign = VAlign::middle;
   t.color = Color::rgb(0x3B2A1E);
   p.draw_text(cx, cy - 40, m.text, t);
-  const Rect b = message_button();
-  p.fill_rect(Rect{b.x0 - 3, b.y0 - 3, b.x1 + 3, b.y1 + 3}, Color::rgb(0x2A1C12), 1);
-  p.fill_rect(b, message_pressed_ ? Color::rgb(0x3E7D2A) : Color::rgb(0x58A83A), 1);
   t.color = kWhite;
-  p.draw_text((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, m.button, t);
+  const bool two = !m.second_button.empty();
+  for (int which = 0; which < (two ? 2 : 1); ++which) {
+    const Rect b = message_button(which);
+    p.fill_rect(Rect{b.x0 - 3, b.y0 - 3, b.x1 + 3, b.y1 + 3}, Color::rgb(0x2A1C12), 1);
+    // A question's first button is the way out; its second goes on.
+    const bool grey = two && which == 0, pressed = message_pressed_ == which;
+    const Color body = grey ? (pressed ? Color::rgb(0x6A625A) : Color::rgb(0x8C8378))
+                            : (pressed ? Color::rgb(0x3E7D2A) : Color::rgb(0x58A83A));
+    p.fill_rect(b, body, 1);
+    p.draw_text((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, which == 0 ? m.button : m.second_button, t);
+  }
 }
 
 }  // namespace rt

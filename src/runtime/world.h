@@ -20,6 +20,7 @@
 #include "runtime/payment_notice.h"
 #include "runtime/painter.h"
 #include "runtime/platform.h"
+#include "runtime/store.h"
 
 namespace rt {
 
@@ -36,7 +37,10 @@ struct InputEvent {
 // it shows, closes on its button or the back key.
 struct MessageBox {
   std::string text, button;
-  std::function<void()> on_close;
+  std::function<void()> on_close;  // the button, or the back key
+  // A second button beside the first, when given (a question).
+  std::string second_button = {};
+  std::function<void()> on_second = {};
 };
 
 class World {
@@ -181,6 +185,12 @@ class World {
   PaymentNotice& payment_notice() { return *payment_notice_; }
   void set_payment_notice(PaymentNotice* n) { payment_notice_ = n ? n : &recording_payment_notice_; }
   RecordingPaymentNotice& recording_payment_notice() { return recording_payment_notice_; }
+  const RecordingPaymentNotice& recording_payment_notice() const { return recording_payment_notice_; }
+  // The in-app store: unavailable (no store on this machine) until a back
+  // end installs one. Its events join the input queue; it is pumped at the
+  // start of every frame.
+  Store& store() { return *store_; }
+  void set_store(Store* s);
   Storage storage;
   Random random;
   Clock clock = system_clock_seconds;
@@ -196,6 +206,8 @@ class World {
   bool message_showing() const { return !messages_.empty(); }
   const MessageBox* message() const { return messages_.empty() ? nullptr : &messages_.front(); }
   FontId message_font = 0;
+  // Told of every message as it is shown (traces).
+  std::function<void(const MessageBox&)> message_shown;
 
   // Notes for developers (sim prints them); the game shows nothing.
   std::function<void(const std::string&)> warn;
@@ -221,7 +233,7 @@ class World {
   void update_hover(bool call_leave);
   void draw_message(Painter& p);
   bool message_input(const InputEvent& ev);
-  Rect message_button() const;
+  Rect message_button(int which = 0) const;
   void refresh_grid();
   void grid_remove(Entity* e);
   void grid_insert(Entity* e);
@@ -261,13 +273,22 @@ class World {
   std::deque<InputEvent> input_;
   Vec2 pointer_;
   bool pointer_down_ = false;
-  bool message_pressed_ = false;
+  int message_pressed_ = -1;  // which button the press began on
   std::deque<MessageBox> messages_;
   bool quit_ = false;
   RecordingAnalytics recording_analytics_;
   Analytics* analytics_ = &recording_analytics_;
   RecordingPaymentNotice recording_payment_notice_;
   PaymentNotice* payment_notice_ = &recording_payment_notice_;
+  UnavailableStore no_store_;
+  Store* store_ = nullptr;
 };
+
+// A clock that counts the world's frames from `start` (seconds since the
+// epoch): a recorded run and its replay share it, so whatever the clock
+// decides (a life coming back) happens on the same frame in both.
+inline Clock frame_clock(const World& w, double start) {
+  return [&w, start] { return start + double(w.frame_count()) / kFramesPerSecond; };
+}
 
 }  // namespace rt

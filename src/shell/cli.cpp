@@ -55,6 +55,8 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   CLI::App app{"Cindermoor: guide the little dragons safely through the dungeon.", "cindermoor"};
   app.set_version_flag("--version", "cindermoor " + version);
   CLI::App* sim = app.add_subcommand("sim", "run the game headless, frame by frame, as fast as it can");
+  CLI::App* verify = app.add_subcommand(
+      "verify", "replay each level's proof headless (as sim --seed 1 does) and check that it wins with 3 stars");
 
   // Options of both ways of running; given before or after `sim` alike.
   std::string display, lang;
@@ -76,25 +78,33 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
     a->add_option("--levels-dir", o.levels_dir,
                   "play the lvlN.txt files of this folder in place of the built-in levels");
   }
+  std::vector<std::string> trace;
+  for (CLI::App* a : {&app, sim})
+    a->add_option("--trace", trace, "in a level: kinds to trace each frame, comma-separated, or all")->delimiter(',');
 
   // The window's own options.
   app.add_option("--renderer", o.renderer,
                  "how the window draws: auto (by what the OpenGL driver reports), software, opengl, opengles2, ...");
   app.add_flag("--verbose", o.verbose, "print the renderer chosen and the start-up times");
+  app.add_option(
+         "--store", o.store,
+         "in-app store: none (unavailable, as on a desktop) or test (a local sandbox store; nothing is charged)")
+      ->check(CLI::IsMember({"none", "test"}));
   app.add_option("--record", o.record_file, "write every press, move, release and back key as a tap script");
 
-  std::vector<std::string> shots, stars, trace;
+  std::vector<std::string> shots, stars;
   sim->add_option("--frames", o.frames, "number of frames to run")->check(CLI::Range(0, kCliMaxFrames));
-  sim->add_option("--taps", o.taps_file, "tap script: FRAME press|move|release X Y, FRAME back, or FRAME tool N");
+  sim->add_option("--taps", o.taps_file,
+                  "tap script: FRAME press|move|release X Y, FRAME back, FRAME tool N, or FRAME store ...");
   sim->add_option("--replay", o.replay_file,
                   "play a recording: its header sets the options (those given here win), then its taps")
       ->excludes(sim->get_option("--taps"));
   sim->add_option("--shot", shots, "F:FILE.png, write the screen after frame F is drawn (repeatable)");
   sim->add_flag("--dump", o.dump, "print the game's globals as JSON after the last frame");
   sim->add_flag("--timing", o.timing, "print start-up and per-frame times as JSON");
-  sim->add_option("--trace", trace, "kinds to trace each frame, comma-separated, or all")->delimiter(',');
   sim->add_flag("--trace-audio", o.trace_audio, "print one JSON line per sound voice operation");
-  sim->add_flag("--trace-platform", o.trace_platform, "print one JSON line per notification call");
+  sim->add_flag("--trace-platform", o.trace_platform,
+                "print one JSON line per notification call, store call and message box");
   sim->add_option("--advance-clock", o.advance_clock,
                   "move the clock this many seconds forward, from start-up on (lives regenerate)")
       ->check(CLI::Range(-1e9, 1e9));
@@ -104,6 +114,14 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   sim->add_option("--stars", stars, "LEVEL:N, set a level's best stars after loading (repeatable, then saved)");
   sim->add_option("--booster", o.boosters, "LEVEL, mark a level's booster as bought (repeatable, then saved)")
       ->check(CLI::Range(1, kCliMaxLevel));
+
+  verify->add_option("LEVEL", o.verify_levels, "levels to verify (default: every level, 1 to the highest)")
+      ->check(CLI::Range(1, kCliMaxLevel));
+  verify->add_option("--levels-dir", o.levels_dir, "verify the lvlN.txt files of this folder");
+  verify->add_option("--proofs", o.proofs_dir,
+                     "folder of the lvlN.taps proofs (default: LEVELS_DIR/solutions, or the built-in proofs)");
+  verify->add_flag("--no-taps", o.no_taps,
+                   "play every level without taps: from level 11 on none may give a star, a lesson level not 3");
 
   try {
     app.parse(argc, argv);
@@ -118,8 +136,9 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   }
 
   o.sim = sim->parsed();
-  for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--lives",
-                           "--coins", "--stars", "--booster"}) {
+  o.verify = verify->parsed();
+  for (const char* name : {"--display", "--platform", "--lang", "--seed", "--level", "--level-file", "--levels-dir",
+                           "--lives", "--coins", "--stars", "--booster"}) {
     size_t n = 0;
     for (CLI::App* a : {&app, sim})
       if (a->get_option_no_throw(name)) n += a->count(name);
@@ -127,9 +146,11 @@ CliParse parse_command_line(int argc, const char* const* argv, const std::string
   }
   o.frames_given = sim->count("--frames") > 0;
   if (app.count("--lang") + sim->count("--lang") > 0) o.lang = lang;
+  if (verify->count("--proofs") > 0 && o.proofs_dir.empty()) return fail("--proofs wants a folder");
   if (!display.empty() && !parse_display(display, o.display_w, o.display_h))
     return fail("--display wants WxH in pixels, like 1024x768; got '" + display + "'");
-  if (app.count("--levels-dir") + sim->count("--levels-dir") > 0 && o.levels_dir.empty())
+  if (app.count("--levels-dir") + sim->count("--levels-dir") + verify->count("--levels-dir") > 0 &&
+      o.levels_dir.empty())
     return fail("--levels-dir wants a folder");
   if (o.renderer.empty()) return fail("--renderer wants a name, like software or opengl");
   for (const std::string& k : trace)

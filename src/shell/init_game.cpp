@@ -3,10 +3,12 @@
 #include "audio/sound_manager.h"
 #include "core/game_entity.h"
 #include "menu/lives.h"
+#include "persistence/game_config.h"
 #include "persistence/save_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/texts.h"
 #include "shell/display.h"
+#include "store/iap.h"
 
 namespace cm {
 
@@ -77,6 +79,9 @@ void init_game(rt::World& w, Globals& g, const GameData& data) {
   // full-screen surface to switch off.
   load_settings(w.storage, g);
   load_gamestate(w, g);
+  activate_iap(w, g);
+  // After the store's activation, before the texts.
+  w.analytics().start(analytics_key(read_game_config(w.storage), w.display.platform));
 
   g.lg = choose_text_table(w.display.language);
   // Lives that came back while the game was closed count from the start.

@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace cm {
@@ -10,14 +12,19 @@ namespace cm {
 std::string format_replay_header(const ReplayHeader& h) {
   std::ostringstream o;
   o << kReplayMark << "\n";
-  o << "# version " << h.version << "\n";
+  if (!h.version.empty()) o << "# version " << h.version << "\n";
   if (h.seed) o << "# seed " << *h.seed << "\n";
   if (h.display_w > 0) o << "# display " << h.display_w << "x" << h.display_h << "\n";
   o << "# platform " << h.platform << "\n";
   o << "# lang " << h.lang << "\n";
   if (h.level > 0) o << "# level " << h.level << "\n";
   if (!h.level_file.empty()) o << "# level-file " << h.level_file << "\n";
+  if (!h.levels_dir.empty()) o << "# levels-dir " << h.levels_dir << "\n";
   if (!h.level_sha256.empty()) o << "# level-sha256 " << h.level_sha256 << "\n";
+  // Exactly: the replay's clock must be the very same numbers.
+  char number[40];
+  if (h.clock) std::snprintf(number, sizeof number, "%.17g", *h.clock), o << "# clock " << number << "\n";
+  if (h.last_life) std::snprintf(number, sizeof number, "%.17g", *h.last_life), o << "# last-life " << number << "\n";
   if (h.lives) o << "# lives " << *h.lives << "\n";
   if (h.coins) o << "# coins " << *h.coins << "\n";
   o << "# stars";
@@ -90,8 +97,18 @@ bool parse_replay_header(const std::string& text, const std::string& name, Repla
     } else if (key == "level") {
       if (!one(v) || !whole(v, h.level) || h.level < 1 || h.level > kCliMaxLevel)
         return fail("level wants a level 1.." + std::to_string(kCliMaxLevel));
-    } else if (key == "level-file") {
-      if (!one(h.level_file)) return false;
+    } else if (key == "level-file" || key == "levels-dir") {
+      // A path: the rest of the line, spaces and all.
+      std::string path = line.substr(1);
+      path.erase(0, path.find(key) + key.size());
+      path.erase(0, path.find_first_not_of(" \t"));
+      path.erase(path.find_last_not_of(" \t\r") + 1);
+      if (path.empty()) return fail(key + " wants a path");
+      (key == "level-file" ? h.level_file : h.levels_dir) = path;
+    } else if (key == "clock" || key == "last-life") {
+      double t = 0;
+      if (!one(v) || !whole(v, t) || !std::isfinite(t)) return fail(key + " wants seconds since 1970; got '" + v + "'");
+      (key == "clock" ? h.clock : h.last_life) = t;
     } else if (key == "level-sha256") {
       if (!one(h.level_sha256)) return false;
       if (h.level_sha256.size() != 64 || h.level_sha256.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -169,15 +186,26 @@ void apply_replay_header(const ReplayHeader& h, CommandLine& c, std::vector<std:
   set("--lang", c.lang, std::optional<std::string>(h.lang), h.lang, c.lang.value_or(""));
   // The level: by number or by file, whichever the command line names wins.
   const bool level_given = given("--level") || given("--level-file");
-  const std::string header_level = h.level > 0 ? "--level " + std::to_string(h.level) : "--level-file " + h.level_file;
+  // A level file may play as level N: both are named then.
+  auto level_text = [](int level, const std::string& file) {
+    std::string t = level > 0 ? "--level " + std::to_string(level) : "";
+    if (!file.empty()) t += (t.empty() ? "" : " ") + std::string("--level-file ") + file;
+    return t;
+  };
+  const std::string header_level = level_text(h.level, h.level_file);
   if (!level_given) {
     c.level = h.level;
     c.level_file = h.level_file;
   } else {
-    const std::string mine = !c.level_file.empty() ? "--level-file " + c.level_file : "--level " + std::to_string(c.level);
+    const std::string mine = level_text(c.level, c.level_file);
     if (mine != header_level) warnings.push_back(mine + " from the command line replaces the recording's " + header_level);
   }
+  // A level file named on the command line needs no folder of levels.
+  if (!given("--level-file") || given("--levels-dir"))
+    set("--levels-dir", c.levels_dir, h.levels_dir, h.levels_dir, c.levels_dir);
   c.replay_sha256 = h.level_sha256;
+  c.replay_clock = h.clock;
+  c.replay_last_life = h.last_life;
   auto opt_int = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); };
   set("--lives", c.lives, h.lives, opt_int(h.lives), opt_int(c.lives));
   set("--coins", c.coins, h.coins, opt_int(h.coins), opt_int(c.coins));

@@ -24,7 +24,12 @@ struct ReplayHeader {
   std::string lang = "en";
   int level = 0;            // built-in (or --levels-dir) level, or
   std::string level_file;   // a level file, by the name it was played under
+  std::string levels_dir;   // --levels-dir: the folder level N came from
   std::string level_sha256;  // of the level's text, either way
+  // The clock when the run started (seconds since the epoch); it then
+  // counts frames, in the window and in the replay alike.
+  std::optional<double> clock;
+  std::optional<double> last_life;  // when the last life came back, as loaded
   std::optional<int> lives, coins;
   std::vector<std::pair<int, int>> stars;  // level, best stars (only those above 0)
   std::vector<int> boosters;
@@ -42,7 +47,8 @@ std::string sha256_hex(const std::string& text);
 
 // Sets the options of `c` from the header, except those given on the command
 // line (`c.given`): those win, and each one that differs is named in a warning.
-// The expected level hash goes to `c.replay_sha256`.
+// The expected level hash goes to `c.replay_sha256`, the clock to
+// `c.replay_clock` and `c.replay_last_life`.
 void apply_replay_header(const ReplayHeader& h, CommandLine& c, std::vector<std::string>& warnings);
 
 }  // namespace cm

@@ -7,34 +7,20 @@
 #include "hud/obj_stats.h"
 #include "hud/win_dialog.h"
 #include "level/level_room.h"
+#include "menu/game_shop.h"
 #include "menu/level_map.h"
 #include "menu/menu_dialogs.h"
-#include "menu/shop_door.h"
+#include "persistence/save_file.h"
 #include "shell/init_game.h"
 #include "shell/quit_dialog.h"
 #include "shell/start_screen.h"
+#include "store/iap.h"
 #include "traps/trap.h"
+#include "tutorial/tutorial_screen.h"
 #include "widgets/clickarea.h"
 #include "widgets/highlight.h"
 
 namespace cm {
-
-namespace {
-
-// The tutorial screen and the game shop have no controls of their own yet;
-// the back key leads to the level map, so neither is a dead end.
-class obj_back_to_menu : public GameEntity {
- public:
-  static constexpr const char* kName = "obj_back_to_menu";
-  void on_back() override { world().goto_screen(rm_menu); }
-};
-
-void enter_tutorial(rt::World& w) {
-  w.create<obj_bg_gamestart>(0, 0);
-  w.create<obj_back_to_menu>(0, 0);
-}
-
-}  // namespace
 
 void register_kinds(rt::Kinds& k) {
   k.add<obj_bg_gamestart>();
@@ -51,7 +37,7 @@ void register_kinds(rt::Kinds& k) {
   register_highlight_kinds(k);
   register_trap_kinds(k);
   register_hud_kinds(k);
-  k.add<obj_back_to_menu>();
+  register_tutorial_kinds(k);
   register_menu_kinds(k);
   register_win_kinds(k);
   register_dialog_kinds(k);
@@ -71,6 +57,7 @@ void install_game(rt::World& w, Globals& g, const GameData& data) {
   w.user = &g;
   install_end_dialogs(w);
   install_menu_links(w);
+  store_links(w).save = [](rt::World& world, Globals& gl) { save_gamestate(world, gl); };
   w.add_screen(rm_entry, [&g, data](rt::World& world) {
     init_game(world, g, data);
     if (data.after_start)

@@ -1,5 +1,6 @@
 #include "shell/sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,13 @@ bool parse_taps(const std::string& text, const std::string& name, std::vector<Ta
     }
     if (t.frame < 1) return fail("frame numbers start at 1");
     if (!(ls >> verb)) return fail("expected press, move, release or back after the frame");
+    if (verb == "store") {
+      std::string rest, why;
+      std::getline(ls, rest);
+      if (!parse_store_line(rest, t.store, why)) return fail(why);
+      out.push_back(t);
+      continue;
+    }
     if (verb == "tool") {
       std::string n;
       if (!(ls >> n) || n.size() != 1 || n[0] < '1' || n[0] > '8') return fail("tool needs a button number 1..8");
@@ -59,7 +67,7 @@ bool parse_taps(const std::string& text, const std::string& name, std::vector<Ta
     static const std::map<std::string, T> verbs = {
         {"press", T::press}, {"move", T::move}, {"release", T::release}, {"back", T::back}};
     auto it = verbs.find(verb);
-    if (it == verbs.end()) return fail("unknown event '" + verb + "' (press, move, release, back)");
+    if (it == verbs.end()) return fail("unknown event '" + verb + "' (press, move, release, back, tool, store)");
     t.type = it->second;
     if (t.type != T::back) {
       if (!(ls >> t.x >> t.y)) return fail(verb + " needs X and Y");
@@ -194,6 +202,27 @@ std::string dump_json(const rt::World& w, const Globals& g) {
   num("menu_change_page", g.menu_change_page);
   num("m_page", g.m_page);
   num("m_pagecount", g.m_pagecount);
+  num("iap_processing", g.iap_processing);
+  num("payment_tracking_request", double(g.payment_tracking_request));
+  key("iap_config");
+  o << "[";
+  for (int row = 1; row <= 3; ++row) {
+    const CoinPack& c = g.iap_config[size_t(row)];
+    o << (row > 1 ? "," : "") << "{\"product\":" << json_string(c.product) << ",\"coins\":" << c.coins
+      << ",\"price\":" << json_string(c.price) << ",\"discount\":" << c.discount
+      << ",\"price_from_store\":" << c.price_from_store << "}";
+  }
+  o << "]";
+  key("payment_notices");
+  o << "[";
+  bool first_notice = true;
+  for (const rt::PaymentNoticeCall& c : w.recording_payment_notice().calls()) {
+    o << (first_notice ? "" : ",") << "{\"f\":" << c.frame;
+    for (const auto& [k, v] : c.fields) o << "," << json_string(k) << ":" << json_string(v);
+    o << "}";
+    first_notice = false;
+  }
+  o << "]";
   num("set_music", g.set_music);
   num("set_sound", g.set_sound);
   auto track = [](const MusicSlot& m) {
@@ -215,8 +244,11 @@ std::string dump_json(const rt::World& w, const Globals& g) {
   o << "[";
   bool first_call = true;
   for (const rt::AnalyticsCall& c : w.recording_analytics().calls()) {
+    // The application key is a setting of the player's config: show its tail only.
+    std::string text = c.text;
+    if (c.kind == rt::AnalyticsCall::Kind::start && text.size() > 4) text = "..." + text.substr(text.size() - 4);
     o << (first_call ? "" : ",") << "{\"f\":" << c.frame << ",\"" << rt::analytics_call_name(c.kind)
-      << "\":" << json_string(c.text) << "}";
+      << "\":" << json_string(text) << "}";
     first_call = false;
   }
   o << "]";
@@ -298,9 +330,14 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   world.display = o.display;
   world.storage = rt::Storage(storage);
   world.fixed_seed = o.seed;
-  if (o.advance_clock != 0) world.clock = [s = o.advance_clock] { return rt::system_clock_seconds() + s; };
+  if (o.clock_start)
+    world.clock = rt::frame_clock(world, *o.clock_start + o.advance_clock);
+  else if (o.advance_clock != 0)
+    world.clock = [s = o.advance_clock] { return rt::system_clock_seconds() + s; };
   std::string error;
-  if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
+  if (o.arts) {
+    world.arts().copy_from(*o.arts);
+  } else if (!world.arts().load_manifest(o.assets_dir + "/art", rt::sdl_alpha_reader(), &error)) {
     err << "cindermoor sim: " << error << "\n";
     return 1;
   }
@@ -325,7 +362,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     if (!o.level_sha256.empty()) {
       const std::string now = sha256_hex(level_text);
       if (now != o.level_sha256) {
-        const std::string name = o.level.file.empty() ? "level " + std::to_string(o.level.level) : o.level.file;
+        std::string name = "level " + std::to_string(o.level.level);
+        if (!o.level.file.empty())
+          name = o.level.file;
+        else if (!o.levels_dir.empty())
+          name = (std::filesystem::path(o.levels_dir) / ("lvl" + std::to_string(o.level.level) + ".txt")).string();
         err << "cindermoor sim: " << name << " has changed since it was recorded: its text hashes to " << now
             << ", the recording was made on " << o.level_sha256 << "\n";
         return 2;
@@ -339,8 +380,9 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   GameData data{o.assets_dir, nullptr};
   // Right after start-up: the progress asked for, then the start screen or the level.
   data.after_start = [&](rt::World& w, Globals& gl) {
-    if (o.lives || o.coins || !o.stars.empty() || !o.boosters.empty()) {
+    if (o.lives || o.coins || !o.stars.empty() || !o.boosters.empty() || o.last_life) {
       if (o.lives) gl.lives = *o.lives;
+      if (o.last_life) gl.status_gotlastlive = *o.last_life;
       if (o.coins) gl.status_coins = *o.coins;
       for (const auto& [level, n] : o.stars) gl.status_stars[size_t(level)] = n;
       for (int level : o.boosters) gl.status_booster[size_t(level)] = 1;
@@ -359,9 +401,14 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
       err << "cindermoor sim: --trace: unknown kind " << k << "\n";
       return 2;
     }
+  if (o.trace_platform)
+    world.message_shown = [&](const rt::MessageBox& m) {
+      out << "{\"f\":" << world.frame_count() << ",\"platform\":\"message\",\"text\":" << json_string(m.text) << "}\n";
+    };
   world.settle();
   print_audio_ops(screen.audio(), o.trace_audio, out);
   print_platform_ops(screen.notifications(), o.trace_platform, out);
+  print_store_calls(screen.store(), o.trace_platform, out);
   const auto t_started = clock::now();
 
   std::multimap<int, const Tap*> taps;
@@ -373,6 +420,10 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     auto [lo, hi] = taps.equal_range(f);
     for (auto it = lo; it != hi; ++it) {
       const Tap& t = *it->second;
+      if (t.store.kind != StoreLine::Kind::none) {
+        apply_store_line(screen.store(), t.store);
+        continue;
+      }
       if (t.tool != 0) {
         // Found where the button stands on this display.
         if (const auto c = tool_button_centre(world, t.tool)) {
@@ -392,7 +443,8 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     screen.frame(draw);
     print_audio_ops(screen.audio(), o.trace_audio, out);
     print_platform_ops(screen.notifications(), o.trace_platform, out);
-    if (!o.level.trace.empty() && (world.screen() == rm_lvl || world.screen() == rm_menu))
+    print_store_calls(screen.store(), o.trace_platform, out);
+    if (!o.level.trace.empty() && (world.screen() == rm_lvl || world.screen() == rm_menu || world.screen() == rm_tutorial))
       trace_level_frame(world, g, o.level.trace, out);
     ++ran;
     if (f == 1) first_frame_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
@@ -415,6 +467,19 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     out << "{\"timing\":{\"startup_ms\":" << std::chrono::duration<double, std::milli>(t_started - t0).count()
         << ",\"first_frame_ms\":" << first_frame_ms << ",\"frames\":" << ran
         << ",\"frame_ms\":" << (ran ? run_ms / ran : 0) << ",\"total_ms\":" << total_ms << "}}\n";
+  }
+  if (o.level.active() && o.result) {
+    SimResult& r = *o.result;
+    r.level_ran = true;
+    r.outcome = g.outcome;
+    r.rescued = g.rescued;
+    r.stars = stars_for(g, g.rescued);
+    r.gamestep = g.gamestep;
+    r.maxstep = g.maxstep;
+    r.frames = ran;
+    const LevelSettings& ls = g.lvl_settings;
+    r.tools_given = g.status_booster[size_t(std::max(0, g.selected_lvl))] ? ls.t_coin : ls.t_free;
+    r.tools_left = g.tools;
   }
   if (o.level.active()) {
     out << "{\"outcome\":\"" << outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued

@@ -7,6 +7,7 @@
 #include "core/text_keys.h"
 #include "shell/quit_dialog.h"
 #include "shell/screens.h"
+#include "store/iap.h"
 
 namespace cm {
 
@@ -158,6 +159,8 @@ void obj_startgame::on_create() {
   caption_font = font_large;
   play_music(world(), Snd::title_music, 1);
 }
+
+void obj_startgame::on_store_event(const rt::StoreEvent& ev) { process_iap(world(), ev); }
 
 bool obj_startgame::active() const { return !quit_dialog_open(world()); }
 

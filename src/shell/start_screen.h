@@ -47,6 +47,8 @@ class obj_startgame : public PushButton {
   static constexpr const char* kName = "obj_startgame";
   void on_create() override;
   void on_back() override;
+  // A purchase begun in the shop may end here.
+  void on_store_event(const rt::StoreEvent& ev) override;
 
  protected:
   void on_click() override;

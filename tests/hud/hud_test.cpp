@@ -280,6 +280,19 @@ TEST_F(Hud, PauseButtonBackKeyAndStoreEventsPauseOnlyInPlay) {
   EXPECT_EQ(plays(Snd::button_click), 0);
 }
 
+TEST_F(Hud, AStoreEventInTheLevelCompletesThePurchase) {
+  open("hud_win.txt");
+  play();
+  g().iap_processing = 1;  // begun in the shop before the level
+  const int coins = g().status_coins;
+  run->screen->store().script_consumption("cindermoor100", true);
+  run->frame();
+  EXPECT_EQ(w().count<obj_pausemenu>(), 1) << "the level pauses for it";
+  EXPECT_EQ(g().status_coins, coins + 100);
+  EXPECT_EQ(g().iap_processing, 0);
+  EXPECT_EQ(w().recording_payment_notice().calls().size(), 1u);
+}
+
 TEST_F(Hud, AnOverlayClosedWhileFadingInGoesSooner) {
   open("hud_win.txt");
   play();

@@ -77,7 +77,7 @@ gzip -dc "$prefix/share/man/man6/cindermoor.6.gz" >"$man"
 groff -man -ww -z "$man" >"$work/groff.txt" 2>&1
 [[ -s $work/groff.txt ]] && fail "groff warns about the man page: $(head -3 "$work/groff.txt")"
 grep -q "Cindermoor $version" "$man" || fail "the man page does not carry the version $version"
-for option in $({ "$game" --help; "$game" sim --help; } | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+for option in $({ "$game" --help; "$game" sim --help; "$game" verify --help; } | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" "$man" || fail "the man page does not mention $option"
 done
 

@@ -38,12 +38,13 @@ version=$("$build/cindermoor" --version | awk '{print $2}')
 # Every library the game is linked with, found by dpkg-shlibdeps with a
 # version; the fonts by hand, since no linker sees them.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libopenal1 libsndfile1 libinih1; do
+for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libopenal1 libsndfile1 libinih1 libcurl4; do
   [[ ", $depends" == *", $lib (>= "* ]] || fail "Depends lacks a computed '$lib (>= ...)': $depends"
 done
 for pkg in fonts-comfortaa fonts-open-sans; do
   [[ ", $depends," == *", $pkg,"* ]] || fail "Depends lacks $pkg: $depends"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *ca-certificates* ]] || fail "Recommends lacks ca-certificates"
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files.txt"
 for f in ./usr/bin/cindermoor ./usr/share/cindermoor/art/art.manifest ./usr/share/cindermoor/sound/sound.manifest \

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // From the ground up. Folders of one rank may not include each other.
 const std::map<std::string, int> kRank = {
-    {"runtime", 0},   {"runtime/sdl", 1}, {"runtime/headless", 2},
+    {"runtime", 0},   {"runtime/sdl", 1}, {"runtime/net", 1}, {"runtime/headless", 2},
     {"core", 3},      {"widgets", 4},     {"persistence", 5},
     {"audio", 5},     {"store", 5},       {"level", 6},
     {"dragon", 7},    {"traps", 8},       {"hud", 9},
@@ -30,7 +30,7 @@ std::string folder_of(const std::string& rel) {
   if (slash == std::string::npos) return "";
   const std::string first = rel.substr(0, slash);
   if (first == "runtime") {
-    for (const char* sub : {"runtime/sdl/", "runtime/headless/"})
+    for (const char* sub : {"runtime/sdl/", "runtime/net/", "runtime/headless/"})
       if (rel.rfind(sub, 0) == 0) return std::string(sub).substr(0, std::string(sub).size() - 1);
   }
   return first;
@@ -70,7 +70,8 @@ std::string violation(const std::string& file, const std::string& target) {
   if (rt_ == kRank.end()) return "folder " + to + " has no layer";
   if (from == to) return {};
   // The back ends are for the start-up on top, never for game code.
-  if ((to == "runtime/sdl" || to == "runtime/headless") && rf->second > kRank.at("runtime/headless") &&
+  if ((to == "runtime/sdl" || to == "runtime/net" || to == "runtime/headless") &&
+      rf->second > kRank.at("runtime/headless") &&
       from != "shell" && !from.empty())
     return "only the shell uses a back end";
   if (rt_->second < rf->second) return {};
@@ -104,6 +105,9 @@ TEST(Layers, TheRuleItself) {
            Case{"runtime/headless/headless.cpp", "runtime/sdl/sdl_art.h", true},
            Case{"level/level_sim.cpp", "runtime/headless/headless.h", false},
            Case{"shell/sim.cpp", "runtime/headless/headless.h", true},
+           Case{"store/coin_packs.cpp", "runtime/net/https_notice.h", false},
+           Case{"shell/desktop_services.cpp", "runtime/net/https_notice.h", true},
+           Case{"runtime/sdl/window.cpp", "runtime/net/md5.h", false},
            Case{"main.cpp", "shell/sim.h", true},
        })
     EXPECT_EQ(violation(c.file, c.target).empty(), c.ok) << c.file << " -> " << c.target;

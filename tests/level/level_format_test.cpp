@@ -108,6 +108,10 @@ TEST(LevelText, MalformedFilesNameLineAndField) {
       {level(kParams, "obj_wall 5 6 7 8\r\n"), "line 4: an object line has at most four fields"},
       {level(kParams, "obj_wall  5 6\r\n"), "line 4: field 1 (x): expected a number, got ''"},
       {level(kParams, rows + "\r\n" + rows), "line 5: blank line"},
+      // Numbers the record's whole numbers cannot hold.
+      {level("1e300 100 1 2 3 0 30 2 3 1 2 0 0 0 0 0 0 2 4 3 6 0 0 5 8", rows),
+       "line 3: field 0 (time): at most 1000000"},
+      {level(kParams, "obj_elevator 5 6 -3e12\r\n"), "line 4: field 3 (special value): at most 1000000 either way"},
   };
   for (const Case& c : cases) EXPECT_EQ(check_level_text(c.text), c.error) << c.text;
   EXPECT_EQ(check_level_text(level(kParams, rows + "obj_plattform 5 6 -9\r\n")), "");

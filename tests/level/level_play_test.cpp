@@ -370,7 +370,7 @@ namespace {
 TEST_F(LevelPlay, PickaxeTargetsSparkleInLessonLevelsOnly) {
   const std::string text =
       kHead + kParams + "obj_wall_breakable 200 400\r\nobj_blocktool 500 300\r\nobj_spawn 100 100\r\n";
-  for (int level : {7, 8}) {
+  for (int level : {7, 11}) {
     start(text, level);
     g().activetool = tool_pickaxe;
     run->frames(8);

@@ -120,6 +120,8 @@ TEST(LevelMap, AGateAsksForTheStarsItsDefinitionNeeds) {
 
 TEST(LevelMap, OnlyAnOpenLevelTappedWithoutADialogOpensIt) {
   MapRun run;
+  // A set of one level: level 2 has no definition.
+  run.level(1, "drake_exit.txt");
   run.stars(1, 1, 2);
   run.open();
   run.tap_level(3);  // locked
@@ -303,7 +305,7 @@ TEST(LevelMap, CountersLeadTowardsTheShopEvenUnderADialog) {
     EXPECT_EQ(run.played("tap"), 1) << at.x;
     run.frame();
     EXPECT_EQ(run.world.screen(), rm_igshop) << at.x;
-    run.back();  // the shop's door leads back to the map
+    run.back();  // the shop's back key leads back to the map
     run.frame();
     EXPECT_EQ(run.world.screen(), rm_menu);
   }
@@ -368,9 +370,11 @@ TEST(LevelMap, StarAnimationPlaysOverTheImprovedLevel) {
                       op.gain == 0 && op.fade_ms == 5000);
   EXPECT_TRUE(fades) << "the fireworks fade out over five seconds";
   EXPECT_EQ(run.g.current_music.track, Snd::menu_music);
-  const auto& events = run.world.recording_analytics().calls();
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].text, "Level completed: 3");
+  const auto& calls = run.world.recording_analytics().calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].kind, rt::AnalyticsCall::Kind::start) << "at start-up";
+  EXPECT_EQ(calls[1].kind, rt::AnalyticsCall::Kind::event);
+  EXPECT_EQ(calls[1].text, "Level completed: 3");
   run.frames(100);
   EXPECT_EQ(run.world.count<obj_starAnimation>(), 0);
   EXPECT_EQ(run.world.count<obj_menu_firework>(), 0);

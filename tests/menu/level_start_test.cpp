@@ -190,6 +190,11 @@ TEST(LevelStart, PlayStartsTheLevelAndSpendsALife) {
   EXPECT_EQ(run.world.count<obj_oldDragon_base>(), 1);
   EXPECT_EQ(run.world.count<obj_oldDragon_head1>(), 1) << "a level not yet completed";
   run.tap_on(run.world.first<obj_startlvl>());
+  ASSERT_EQ(run.world.screen(), rm_tutorial) << "level 1 has a lesson";
+  EXPECT_EQ(run.g.lives, 5) << "the life goes when the level starts";
+  // Example skips to the demonstration, then Go starts the level.
+  run.tap_on(run.world.first(run.world.kinds().id("obj_tutorial_skip")));
+  run.tap_on(run.world.first(run.world.kinds().id("obj_tutorial_skip")));
   EXPECT_EQ(run.world.screen(), rm_lvl);
   EXPECT_EQ(run.g.lives, 4);
   EXPECT_EQ(run.saved().lives, 4);

@@ -47,7 +47,7 @@ TEST(MapSim, DumpShowsTheMapAndItsCounters) {
   EXPECT_TRUE(has(r.out, "{\"lvl\":1,\"status\":3,\"frame\":0,\"lock\":false,\"badge\":3,")) << r.out;
   EXPECT_TRUE(has(r.out, "{\"lvl\":3,\"status\":0,\"frame\":0,\"lock\":false,\"badge\":0,")) << r.out;
   EXPECT_TRUE(has(r.out, "{\"lvl\":10,\"status\":-1,\"frame\":2,\"lock\":true,\"badge\":-1,")) << r.out;
-  EXPECT_TRUE(has(r.out, "\"analytics\":[]")) << "nothing was sent";
+  EXPECT_TRUE(has(r.out, "\"analytics\":[{\"f\":0,\"start\":\"\"}]")) << "started, and no event sent";
   // Off the map there is no map in the dump.
   r = run_exe("sim --frames 3 --dump");
   EXPECT_FALSE(has(r.out, "\"map\":")) << r.out;

@@ -60,12 +60,12 @@ TEST(MenuSim, FromTheStartScreenThroughALevelBackToTheMap) {
     int frames;
     const char* screen;
   };
-  for (const Moment& m : {Moment{40, "rm_menu"}, Moment{100, "rm_lvl"}, Moment{575, "rm_menu"}}) {
+  for (const Moment& m : {Moment{40, "rm_menu"}, Moment{78, "rm_tutorial"}, Moment{100, "rm_lvl"}, Moment{585, "rm_menu"}}) {
     const auto r = sim("--frames " + std::to_string(m.frames) + " --dump --taps " + taps + kLevels + " --data-dir " +
                        (d.path / std::to_string(m.frames)).string());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.out, std::string("\"screen\":\"") + m.screen + "\"")) << m.frames << ": " << r.out;
-    if (m.frames == 575) {
+    if (m.frames == 585) {
       EXPECT_EQ(number(r.out, "status_totalstars"), 3);
       EXPECT_EQ(number(r.out, "lives"), 5) << "the life given back";
       EXPECT_TRUE(has(r.out, "\"event\":\"Level completed: 1\"")) << "the star animation ran: " << r.out;

@@ -110,3 +110,18 @@ TEST(SimProgress, LevelFileRunsLeaveTheSaveAsItWas) {
 
 }  // namespace
 }  // namespace cm
+
+namespace cm {
+namespace {
+
+TEST(SimProgress, TheDumpShowsOnlyTheTailOfTheAnalyticsKey) {
+  test::TempDir d;
+  std::ofstream(d.path / "config.ini") << "[analytics]\nkey = ABCDEFGHIJ0123456789\n";
+  const SimRun r = sim("--dump --data-dir " + d.path.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "\"start\":\"...6789\"")) << r.out;
+  EXPECT_FALSE(has(r.out, "ABCDEFGHIJ")) << r.out;
+}
+
+}  // namespace
+}  // namespace cm

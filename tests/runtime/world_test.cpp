@@ -360,5 +360,63 @@ TEST(ArtLookup, UnknownNamesFailOnceArtsAreLoaded) {
   EXPECT_THROW(w.art("spr_logoo"), std::logic_error);
 }
 
+// A local sandbox store: loading, then available with a price per product;
+// a purchase asks Buy or Cancel in the world's message box; consumption is
+// confirmed a moment later. Every event comes through the input queue.
+struct StoreListener : Entity {
+  static constexpr const char* kName = "test_store_listener";
+  std::vector<StoreEvent> heard;
+  void on_store_event(const StoreEvent& ev) override { heard.push_back(ev); }
+};
+
+TEST_F(WorldTest, TheSandboxStoreLoadsAsksAndConsumes) {
+  w.kinds().add<StoreListener>();
+  auto* ear = w.create<StoreListener>(0, 0);
+  TestStore store(w);
+  w.set_store(&store);
+  EXPECT_EQ(store.status(), StoreStatus::not_initialised);
+  store.activate({"a", "b"});
+  EXPECT_EQ(store.status(), StoreStatus::loading);
+  for (int i = 0; i < TestStore::kLoadingFrames; ++i) w.frame(painter);
+  EXPECT_EQ(store.status(), StoreStatus::available);
+  ASSERT_EQ(ear->heard.size(), 3u);
+  EXPECT_EQ(ear->heard[0].type, store_event::loaded);
+  EXPECT_EQ(store_event_int(ear->heard[2], "index"), 1);
+  ASSERT_TRUE(store.product_details(1));
+  EXPECT_EQ(store.product_details(1)->price, TestStore::price_of(1));
+  EXPECT_FALSE(store.product_details(2)) << "no third product";
+
+  // Both answers of the dialog: its left button cancels, the right one buys.
+  const double by = w.room_h() / 2 + 70;
+  for (const auto& [x, want] : {std::pair{w.room_w() / 2 - 120, PurchaseStatus::cancelled},
+                                std::pair{w.room_w() / 2 + 120, PurchaseStatus::purchased}}) {
+    ear->heard.clear();
+    store.request_purchase("b", "");
+    EXPECT_EQ(store.status(), StoreStatus::processing);
+    ASSERT_TRUE(w.message_showing());
+    EXPECT_NE(w.message()->text.find(TestStore::price_of(1)), std::string::npos) << w.message()->text;
+    w.push_input({InputEvent::Type::press, x, by, {}});
+    w.push_input({InputEvent::Type::release, x, by, {}});
+    w.frame(painter);
+    EXPECT_FALSE(w.message_showing());
+    for (int i = 0; i < TestStore::kAnswerFrames; ++i) w.frame(painter);
+    ASSERT_EQ(ear->heard.size(), 1u);
+    EXPECT_EQ(ear->heard[0].type, store_event::purchase);
+    const auto details = store.purchase_details(store_event_int(ear->heard[0], "index"));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->status, want);
+    EXPECT_EQ(details->product, "b");
+  }
+  ear->heard.clear();
+  store.request_consumption("b");
+  for (int i = 0; i < TestStore::kAnswerFrames; ++i) w.frame(painter);
+  ASSERT_EQ(ear->heard.size(), 1u);
+  EXPECT_EQ(ear->heard[0].type, store_event::consumption);
+  EXPECT_EQ(store_event_text(ear->heard[0], "product"), "b");
+  EXPECT_EQ(store_event_int(ear->heard[0], "consumed"), 1);
+  w.set_store(nullptr);
+  EXPECT_EQ(w.store().status(), StoreStatus::unavailable) << "no store: unavailable, as on a desktop";
+}
+
 }  // namespace
 }  // namespace rt

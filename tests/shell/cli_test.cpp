@@ -35,7 +35,9 @@ TEST(Cli, GoodOptionSetsGiveTheirValues) {
          EXPECT_FALSE(o.frames_given);
          EXPECT_EQ(o.renderer, "auto") << "chosen by what the OpenGL driver reports";
          EXPECT_FALSE(o.verbose);
+         EXPECT_EQ(o.store, "none") << "no store, as on a desktop";
        }},
+      {"--store test", [](const CommandLine& o) { EXPECT_EQ(o.store, "test"); }},
       {"--renderer opengl --verbose",
        [](const CommandLine& o) {
          EXPECT_EQ(o.renderer, "opengl");
@@ -84,12 +86,36 @@ TEST(Cli, GoodOptionSetsGiveTheirValues) {
        [](const CommandLine& o) {
          EXPECT_EQ(o.trace, (std::vector<std::string>{"obj_drake", "obj_spawn"}));
        }},
+      {"--level-file a.txt --record r.taps --trace obj_drake,obj_spawn",
+       [](const CommandLine& o) {
+         EXPECT_FALSE(o.sim) << "the window traces too, while it records";
+         EXPECT_EQ(o.record_file, "r.taps");
+         EXPECT_EQ(o.trace, (std::vector<std::string>{"obj_drake", "obj_spawn"}));
+       }},
+      {"sim --replay r.taps --levels-dir set",
+       [](const CommandLine& o) {
+         EXPECT_EQ(o.given, (std::vector<std::string>{"--levels-dir"})) << "it wins over the recording's folder";
+       }},
       {"sim --lives 0 --coins 163835 --stars 3:2 --stars 1000:0 --booster 7 --booster 1000",
        [](const CommandLine& o) {
          EXPECT_EQ(o.lives.value_or(-1), 0);
          EXPECT_EQ(o.coins.value_or(-1), 163835);
          EXPECT_EQ(o.stars, (std::vector<std::pair<int, int>>{{3, 2}, {1000, 0}}));
          EXPECT_EQ(o.boosters, (std::vector<int>{7, 1000}));
+       }},
+      {"verify",
+       [](const CommandLine& o) {
+         EXPECT_TRUE(o.verify);
+         EXPECT_FALSE(o.sim);
+         EXPECT_TRUE(o.verify_levels.empty()) << "every level";
+         EXPECT_FALSE(o.no_taps);
+       }},
+      {"verify 3 12 --no-taps --levels-dir set --proofs taps",
+       [](const CommandLine& o) {
+         EXPECT_EQ(o.verify_levels, (std::vector<int>{3, 12}));
+         EXPECT_TRUE(o.no_taps);
+         EXPECT_EQ(o.levels_dir, "set");
+         EXPECT_EQ(o.proofs_dir, "taps");
        }},
   };
   for (const Case& c : cases) {
@@ -116,6 +142,8 @@ TEST(Cli, BadOptionSetsAreRefusedWithTwoAndAReason) {
       {"--levels-dir ''", "--levels-dir wants a folder"},
       {"--renderer ''", "--renderer wants a name"},
       {"sim --renderer software", "renderer"},  // the window only
+      {"--store playstore", "store"},
+      {"sim --store test", "store"},  // sim's store is the tap script's
       {"--frames 3", "frames"},                 // sim only
       {"sim --frames many", "frames"},
       {"sim --frames -1", "frames"},
@@ -135,6 +163,13 @@ TEST(Cli, BadOptionSetsAreRefusedWithTwoAndAReason) {
       {"sim --stars 3:1x", "--stars wants LEVEL:N"},
       {"sim --booster 0", "booster"},
       {"sim --seed -1", "seed"},
+      {"verify 0", "LEVEL"},
+      {"verify 1001", "LEVEL"},
+      {"verify seven", "LEVEL"},
+      {"verify --proofs ''", "--proofs wants a folder"},
+      {"verify --levels-dir ''", "--levels-dir wants a folder"},
+      {"verify --taps t.taps", "taps"},  // sim's
+      {"sim --no-taps", "no-taps"},      // verify's
   };
   for (const Case& c : cases) {
     const CliParse p = parse(c.line);

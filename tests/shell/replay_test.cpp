@@ -133,6 +133,125 @@ TEST(Replay, AChangedLevelIsRefusedWithItsNameAndBothHashes) {
   EXPECT_FALSE(has(r.out, "\"outcome\"")) << r.out;
 }
 
+// Level 13 of a folder of levels (one without a lesson): the folder is part of the header, the
+// level's text is checked like a level file's.
+TEST(Replay, ARunFromALevelsFolderReplaysAndARewrittenLevelIsRefused) {
+  test::TempDir d;
+  const std::string original = slurp(kFixtures + "/levels/hud_win.txt");
+  const auto set = d.path / "set";
+  std::filesystem::create_directories(set);
+  write_file(d, "set/lvl13.txt", original);
+  ReplayHeader h = hud_win_header(kFixtures + "/levels/hud_win.txt");
+  h.level_file.clear();
+  h.level = 13;
+  h.levels_dir = set.string();
+  const std::string file = record(d, "win.taps", h, kHudWinPlay);
+  EXPECT_TRUE(has(slurp(file), "\n# levels-dir " + set.string() + "\n"));
+
+  const auto played = run_exe("sim --seed 7 --level-file " + kFixtures + "/levels/hud_win.txt --taps " + kFixtures +
+                              "/taps/hud_win.taps");
+  ASSERT_TRUE(has(played.out, "\"outcome\":\"win\"")) << played.out;
+  const auto replayed = run_exe("sim --replay " + file);
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(outcome(replayed.out), outcome(played.out));
+  EXPECT_EQ(replayed.err, "");
+
+  // The folder moved: named on the command line, it wins.
+  const auto moved = d.path / "moved";
+  std::filesystem::create_directories(moved);
+  write_file(d, "moved/lvl13.txt", original);
+  const auto elsewhere = run_exe("sim --replay " + file + " --levels-dir " + moved.string());
+  ASSERT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_EQ(outcome(elsewhere.out), outcome(played.out));
+  EXPECT_TRUE(has(elsewhere.err, "warning: --levels-dir " + moved.string() +
+                                     " from the command line replaces the recording's " + set.string()))
+      << elsewhere.err;
+
+  // A level file in its place needs no folder: the recording's is not read.
+  std::filesystem::remove_all(moved);
+  const auto as_file = run_exe("sim --replay " + file + " --level-file " + kFixtures +
+                               "/levels/hud_win.txt --levels-dir " + moved.string());
+  EXPECT_EQ(as_file.status, 2) << "a folder given and missing is an error";
+  const auto file_alone = run_exe("sim --replay " + file + " --level-file " + kFixtures + "/levels/hud_win.txt");
+  EXPECT_EQ(file_alone.status, 0) << file_alone.err;
+  EXPECT_EQ(outcome(file_alone.out), outcome(played.out));
+
+  write_file(d, "set/lvl13.txt", original + "obj_wall 26 500\n");
+  const auto changed = run_exe("sim --replay " + file);
+  EXPECT_EQ(changed.status, 2);
+  EXPECT_TRUE(has(changed.err, (set / "lvl13.txt").string() + " has changed")) << changed.err;
+  EXPECT_FALSE(has(changed.out, "\"outcome\"")) << changed.out;
+}
+
+// A level file played as level 12 gets level 12's booster: the number is
+// recorded beside the file, and the replay plays it as level 12 too.
+TEST(Replay, ALevelFilePlayedAsANumberedLevelKeepsItsNumber) {
+  test::TempDir d;
+  ReplayHeader h = hud_win_header(kFixtures + "/levels/hud_win.txt");
+  h.level = 12;
+  h.boosters = {12};
+  const std::string file = record(d, "booster.taps", h, {});
+  const std::string text = slurp(file);
+  EXPECT_TRUE(has(text, "\n# level 12\n# level-file ")) << text;
+  const auto r = run_exe("sim --frames 2 --dump --replay " + file);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "\"maxstep\":2250,")) << "60 s and a quarter more with the booster";
+}
+
+// The clock of a replay starts where the recording's did and counts frames:
+// a life due 5 s into the run comes back on the same frame every time, and
+// the map shows the same wait for the next one.
+TEST(Replay, TheRecordedClockBringsALifeBackOnTheSameFrame) {
+  test::TempDir d;
+  const std::string set = kFixtures + "/menu_levels";
+  ReplayHeader h;
+  h.seed = 3;
+  h.display_w = 1024, h.display_h = 768;
+  h.level = 1;
+  h.levels_dir = set;
+  h.level_sha256 = sha256_hex(slurp(set + "/lvl1.txt"));
+  h.clock = 1798000000.5;
+  h.last_life = *h.clock - 1795;
+  h.lives = 3;
+  h.coins = 10;
+  // Three dragons walk home; Next on the win dialog leads to the map.
+  const std::string file = record(d, "map.taps", h, {{390, T::press, 529, 585}, {391, T::release, 529, 585}});
+  // 20 s in: the life came back at 5 s (one spent, the win gave it back), the
+  // next one is 1800 - 15 s away.
+  const std::string want = "\"lives\":4,\"lives_timer\":\"29:45\"";
+  for (int run = 0; run < 2; ++run) {
+    const auto r = run_exe("sim --frames 600 --dump --replay " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "\"screen\":\"rm_menu\"")) << r.out.substr(0, 300);
+    EXPECT_TRUE(has(r.out, want)) << r.out.substr(r.out.find("\"map\""), 200);
+  }
+  // --advance-clock moves the recorded clock on: at 20 s plus 60 the life
+  // came back 65 s ago.
+  const auto later = run_exe("sim --frames 600 --dump --advance-clock 60 --replay " + file);
+  EXPECT_TRUE(has(later.out, "\"lives\":4,\"lives_timer\":\"28:45\"")) << later.err;
+}
+
+// The save file's random parts do not come out of the game's numbers: a run
+// from a fresh data folder (which writes a new player's save first) and one
+// from a folder with a save play a level of random drifters alike.
+TEST(Replay, ASaveDoesNotMoveTheLevelsRandomNumbers) {
+  test::TempDir d;
+  // A level of a folder: its attempt saves, unlike a --level-file try.
+  const auto set = d.path / "set";
+  std::filesystem::create_directories(set);
+  write_file(d, "set/lvl1.txt", slurp(kFixtures + "/levels/ghost_show.txt"));
+  const std::string args = "sim --seed 5 --frames 200 --trace obj_ghost --level 1 --levels-dir " + set.string();
+  const auto fresh = run_exe(args);
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  ASSERT_TRUE(has(fresh.out, "\"kind\":\"obj_ghost\"")) << fresh.out;
+  const std::string data = (d.path / "data").string();
+  ASSERT_EQ(run_exe("sim --data-dir " + data + " --lives 4").status, 0);  // a save, not a new player's
+  const auto saved = run_exe(args + " --data-dir " + data);
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const auto traced = [](const std::string& out) { return out.substr(0, out.find("{\"outcome\"")); };
+  EXPECT_TRUE(traced(saved.out) == traced(fresh.out)) << "the ghosts drift elsewhere after a save";
+}
+
 TEST(Replay, AnOptionOnTheCommandLineWinsAndIsNamed) {
   test::TempDir d;
   const std::string level = kFixtures + "/levels/hud_win.txt";
@@ -169,7 +288,10 @@ TEST(Replay, TheHeaderRoundTrips) {
   h.platform = "ios";
   h.lang = "de";
   h.level = 12;
+  h.levels_dir = "my levels/set";
   h.level_sha256 = sha256_hex("level text");
+  h.clock = 1798080338.9996619;
+  h.last_life = 1798078544.25;
   h.lives = 0;
   h.coins = 163835;
   h.stars = {{1, 3}, {2, 1}, {11, 2}};
@@ -181,6 +303,8 @@ TEST(Replay, TheHeaderRoundTrips) {
   EXPECT_EQ(back.seed, h.seed);
   EXPECT_EQ(back.stars, h.stars);
   EXPECT_EQ(back.boosters, h.boosters);
+  EXPECT_EQ(back.clock, h.clock) << "to the last bit: the replay's clock is the very same numbers";
+  EXPECT_EQ(back.last_life, h.last_life);
 }
 
 TEST(Replay, AMalformedHeaderLineIsNamedByItsNumber) {
@@ -195,6 +319,8 @@ TEST(Replay, AMalformedHeaderLineIsNamedByItsNumber) {
       {mark + "# level 3\n# stars 2:5\n", "r.taps:3: stars wants LEVEL:N"},
       {mark + "# level 3\n# level-sha256 abc\n", "r.taps:3: level-sha256 wants 64 hex digits"},
       {mark + "# platform symbian\n", "r.taps:2: platform wants"},
+      {mark + "# level 3\n# clock soon\n", "r.taps:3: clock wants seconds"},
+      {mark + "# level 3\n# seed 1\n# last-life inf\n", "r.taps:4: last-life wants seconds"},
       {mark + "# seed 4\n5 back\n", "names no level"},
   };
   for (const Case& c : cases) {

@@ -11,7 +11,7 @@ namespace {
 
 using test::GameRun;
 
-TEST(ScreenFlow, TutorialAndShopStopTheSoundsAndTheBackKeyLeadsToTheMap) {
+TEST(ScreenFlow, TutorialAndShopStopTheSoundsTheShopsBackKeyLeadsToTheMap) {
   for (const std::string& screen : {rm_tutorial, rm_igshop}) {
     SCOPED_TRACE(screen);
     GameRun run;
@@ -23,9 +23,14 @@ TEST(ScreenFlow, TutorialAndShopStopTheSoundsAndTheBackKeyLeadsToTheMap) {
     run.world.goto_screen(screen);
     run.frame();
     ASSERT_EQ(run.world.screen(), screen);
-    EXPECT_TRUE(run.g.sounds.empty());
+    if (screen == rm_tutorial)
+      EXPECT_EQ(run.g.sounds.size(), 1u) << "only the old dragon's breathing, begun on the new screen";
+    else
+      EXPECT_TRUE(run.g.sounds.empty());
     EXPECT_FALSE(audio.exists(loop)) << "managed sounds stop on entry";
     EXPECT_TRUE(audio.exists(title)) << "music runs on";
+    // The tutorial screen leads on to its level; its own tests follow it.
+    if (screen == rm_tutorial) continue;
     run.frames(60);
     EXPECT_EQ(run.world.screen(), screen) << "nothing leaves on its own";
     run.back();

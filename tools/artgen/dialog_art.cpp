@@ -1,7 +1,7 @@
 // The dialogs around a level: the level start dialog (panel, Play, the
 // booster button, stars, tool counts), the not-enough-stars card, the win
 // dialog with its big stars and fireworks, the old dragon who sits beside
-// them, and the shut door of the game shop. Panels are wood and parchment
+// them, and the game shop's panels, offers and clock. Panels are wood and parchment
 // with gold trim like the quit dialog; the booster is royal purple so it
 // reads as the special offer.
 #include <algorithm>
@@ -837,108 +837,6 @@ void draw_old_eyes(cairo_t* cr, int frame, bool beaming) {
 }
 
 // ---------------------------------------------------------------------------
-// The game shop's place: its door shut with a padlock (360 x 420, origin in
-// the middle), and a back button (120 x 80, origin in the middle).
-// ---------------------------------------------------------------------------
-
-void draw_shop_door(cairo_t* cr, int) {
-  const double x0 = 40, x1 = 320, top = 20, bottom = 408;
-  auto door = [=](cairo_t* q) {
-    cairo_new_sub_path(q);
-    cairo_move_to(q, x0, bottom);
-    cairo_line_to(q, x0, 150);
-    cairo_curve_to(q, x0, 50, x1, 50, x1, 150);
-    cairo_line_to(q, x1, bottom);
-    cairo_close_path(q);
-  };
-  // Stone arch around it.
-  auto arch = [=](cairo_t* q) {
-    cairo_new_sub_path(q);
-    cairo_move_to(q, x0 - 30, bottom + 10);
-    cairo_line_to(q, x0 - 30, 150);
-    cairo_curve_to(q, x0 - 30, top, x1 + 30, top, x1 + 30, 150);
-    cairo_line_to(q, x1 + 30, bottom + 10);
-    cairo_close_path(q);
-  };
-  soft_shadow(cr, arch, 0, 6, 6, pal::shadow_deep, 0.7);
-  cairo_new_path(cr);
-  arch(cr);
-  set_linear(cr, 0, top, 0, bottom, {{0, pal::stone_lt}, {1, pal::stone_dk}});
-  cairo_fill_preserve(cr);
-  ink(cr, 3, pal::ink_cool);
-  cairo_save(cr);
-  clip_shape(cr, door);
-  wood_grain(cr, x0, 40, x1 - x0, bottom - 40, 311, true, pal::wood_lt, pal::wood_deep);
-  for (double x = x0 + 56; x < x1; x += 56) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, 40);
-    cairo_line_to(cr, x, bottom);
-    ink(cr, 2.5, pal::wood_deep);
-  }
-  for (double y : {170.0, 330.0}) {
-    const Shape band = rounded_rect_shape(x0 - 4, y, x1 - x0 + 8, 22, 4);
-    cairo_new_path(cr);
-    band(cr);
-    set_linear(cr, 0, y, 0, y + 22, {{0, pal::iron_hi}, {1, pal::iron_dk}});
-    cairo_fill_preserve(cr);
-    ink(cr, 2);
-    for (double x = x0 + 20; x < x1; x += 50) rivet(cr, x, y + 11, 3.6, false);
-  }
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  door(cr);
-  ink(cr, 3.5);
-  // Chains crossing the door, and the padlock.
-  draw_chain(cr, x0 + 6, 150, x1 - 6, 330, 20, 16);
-  draw_chain(cr, x1 - 6, 150, x0 + 6, 330, 20, 16);
-  const double cx = 180, cy = 262;
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, cy - 30, 28, M_PI, 2 * M_PI);
-  cairo_line_to(cr, cx + 28, cy - 6);
-  ink(cr, 16);
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, cy - 30, 28, M_PI, 2 * M_PI);
-  cairo_line_to(cr, cx + 28, cy - 6);
-  set_linear(cr, cx - 30, 0, cx + 30, 0, {{0, pal::iron_hi}, {0.5, hex(0xc0c8d8)}, {1, pal::iron}});
-  cairo_set_line_width(cr, 9);
-  cairo_stroke(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - 28, cy - 30);
-  cairo_line_to(cr, cx - 28, cy - 6);
-  ink(cr, 16);
-  const Shape body = rounded_rect_shape(cx - 48, cy - 14, 96, 80, 14);
-  soft_shadow(cr, body, 2, 5, 4, pal::shadow_deep, 0.7);
-  cairo_new_path(cr);
-  body(cr);
-  set_linear(cr, 0, cy - 14, 0, cy + 66, {{0, pal::gold_hi}, {0.4, pal::gold}, {1, pal::gold_dk}});
-  cairo_fill_preserve(cr);
-  ink(cr, 3);
-  cairo_new_path(cr);
-  ellipse(cr, cx, cy + 18, 9, 9);
-  cairo_move_to(cr, cx - 4, cy + 22);
-  cairo_line_to(cr, cx + 4, cy + 22);
-  cairo_line_to(cr, cx + 2, cy + 44);
-  cairo_line_to(cr, cx - 2, cy + 44);
-  set(cr, pal::gold_deep);
-  cairo_fill(cr);
-  sparkle(cr, cx - 30, cy - 2, 7, 0.9);
-}
-
-void draw_shop_back(cairo_t* cr, int frame) {
-  draw_glossy_button(cr, 120, 80, kStopButton, frame == 1);
-  const double cx = 58, cy = 34 + (frame == 1 ? 4 : 0);
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx + 18, cy);
-    cairo_line_to(cr, cx - 14, cy);
-    cairo_move_to(cr, cx - 2, cy - 12);
-    cairo_line_to(cr, cx - 16, cy);
-    cairo_line_to(cr, cx - 2, cy + 12);
-    ink(cr, pass == 0 ? 11 : 6, pass == 0 ? pal::stop_deep : Rgb{1, 1, 1});
-  }
-}
-
-// ---------------------------------------------------------------------------
 // Failure dialogs and the pause menu. The out-of-time panel is 540 x 440,
 // the out-of-dragons panel 700 x 460 (origins in the middle), the pause
 // menu 310 x 530 (origin at its corner). Purchase buttons are gold with a
@@ -1101,8 +999,6 @@ const RegisterArt reg_head1{{"spr_oldDragon_head1", 1, 150, 132, 110, 118, [](ca
 const RegisterArt reg_head2{{"spr_oldDragon_head2", 1, 150, 132, 110, 118, [](cairo_t* cr, int) { draw_old_head(cr, true); }}};
 const RegisterArt reg_eyes1{{"spr_oldDragon_eyes1", 80, 50, 28, 65, 78, [](cairo_t* cr, int f) { draw_old_eyes(cr, f, false); }}};
 const RegisterArt reg_eyes2{{"spr_oldDragon_eyes2", 80, 50, 28, 65, 78, [](cairo_t* cr, int f) { draw_old_eyes(cr, f, true); }}};
-const RegisterArt reg_door{{"spr_igshop_closed", 1, 360, 420, 180, 210, draw_shop_door}};
-const RegisterArt reg_back{{"spr_igshop_back", 2, 120, 80, 60, 40, draw_shop_back}};
 
 const RegisterArt reg_notime{{"spr_notime", 1, 540, 440, 270, 220, draw_notime_panel}};
 const RegisterArt reg_ood{{"spr_ood", 1, 700, 460, 350, 230, draw_ood_panel}};
@@ -1198,5 +1094,196 @@ const RegisterArt reg_shop_prev{{"spr_shop_prev", 2, 56, 72, 28, 36, [](cairo_t*
 const RegisterArt reg_shop_next{{"spr_shop_next", 2, 56, 72, 28, 36, [](cairo_t* cr, int f) { draw_page_arrow(cr, f, true); }}};
 const RegisterArt reg_shop_amount{{"spr_shop_amount", 1, 120, 66, 60, 33, draw_shop_amount}};
 const RegisterArt reg_shop_buy{{"spr_shop_buybtn", 3, 230, 90, 115, 45, draw_shop_buy}};
+
+// ---------------------------------------------------------------------------
+// The game shop: two tall panels (400 x 540, origin in the middle) with a
+// ribbon for their two-line headings; in the lives panel a groove for the
+// steppers and a big heart; in the coins panel three offers (parchment cards
+// on a wooden back with a gold rim, 340 x 104), the heaps of coins of the
+// packs, the red discount rosette and the clock shown while a purchase runs.
+// ---------------------------------------------------------------------------
+
+void draw_igshop_panel(cairo_t* cr, int) {
+  const Rect outer{6, 4, 388, 528}, sheet{30, 28, 340, 476};
+  panel(cr, outer, sheet, 251);
+  ribbon(cr, 200, 64, 236, 78);
+  for (double x : {120.0, 280.0}) rivet(cr, x, outer.y + outer.h - 14, 4.2);
+}
+
+void draw_buylive_box(cairo_t* cr, int) { groove(cr, 6, 10, 328, 150); }
+
+void big_heart_path(cairo_t* q, double cx, double cy, double s) {
+  cairo_new_sub_path(q);
+  cairo_move_to(q, cx, cy + 56 * s);
+  cairo_curve_to(q, cx - 30 * s, cy + 32 * s, cx - 68 * s, cy + 8 * s, cx - 66 * s, cy - 24 * s);
+  cairo_curve_to(q, cx - 64 * s, cy - 54 * s, cx - 22 * s, cy - 66 * s, cx, cy - 34 * s);
+  cairo_curve_to(q, cx + 22 * s, cy - 66 * s, cx + 64 * s, cy - 54 * s, cx + 66 * s, cy - 24 * s);
+  cairo_curve_to(q, cx + 68 * s, cy + 8 * s, cx + 30 * s, cy + 32 * s, cx, cy + 56 * s);
+  cairo_close_path(q);
+}
+
+void draw_igshop_heart(cairo_t* cr, int) {
+  const double cx = 75, cy = 70;
+  const Shape heart = [=](cairo_t* q) { big_heart_path(q, cx, cy, 1); };
+  soft_shadow(cr, heart, 2, 5, 4, pal::shadow_deep, 0.7);
+  cairo_new_path(cr);
+  heart(cr);
+  set_radial2(cr, cx - 24, cy - 30, 0, cx, cy, 80, {{0, hex(0xff9aa0)}, {0.45, hex(0xe8303a)}, {1, hex(0x6a0a16)}});
+  cairo_fill(cr);
+  inner_glow(cr, heart, -2.5, -4, 6, hex(0x5a0810), 0.6);
+  cairo_new_path(cr);
+  ellipse(cr, cx - 34, cy - 30, 18, 11);
+  set(cr, {1, 1, 1}, 0.4);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  heart(cr);
+  ink(cr, 3.6);
+  sparkle(cr, cx - 40, cy - 34, 7, 0.95);
+}
+
+void draw_igshop_offer(cairo_t* cr, int frame) {
+  const double d = frame == 1 ? 3 : 0, w = 340, h = 104;
+  const Shape back = rounded_rect_shape(4, 4 + d, w - 8, h - 12, 20);
+  if (frame != 1) soft_shadow(cr, rounded_rect_shape(4, 8, w - 8, h - 12, 20), 0, 3, 3, pal::shadow_deep, 0.6);
+  cairo_save(cr);
+  clip_shape(cr, back);
+  wood_grain(cr, 4, 4 + d, w - 8, h - 12, 271, false, pal::wood_lt, pal::wood_dk);
+  cairo_restore(cr);
+  gold_band(cr, back, 5);
+  // The card for the amount and the price.
+  const Shape card = rounded_rect_shape(104, 14 + d, w - 120, h - 32, 12);
+  cairo_save(cr);
+  clip_shape(cr, card);
+  parchment(cr, 104, 14 + d, w - 120, h - 32, 281);
+  cairo_restore(cr);
+  inner_glow(cr, card, 1.5, 2.5, 4, pal::parch_edge, 0.6);
+  cairo_new_path(cr);
+  card(cr);
+  ink(cr, 1.6, pal::wood_deep);
+  // The round hollow the heap of coins sits in.
+  const Shape hollow = ellipse_shape(56, h / 2 - 4 + d, 40, 36);
+  cairo_new_path(cr);
+  hollow(cr);
+  set_radial(cr, 56, h / 2 - 4 + d, 4, 40, {{0, hex(0x3a2414)}, {1, hex(0x1e120a)}});
+  cairo_fill(cr);
+  inner_glow(cr, hollow, 2, 3, 4, hex(0x000000), 0.6);
+  cairo_new_path(cr);
+  back(cr);
+  ink(cr, 2.4);
+  if (frame == 1) {
+    cairo_new_path(cr);
+    back(cr);
+    set(cr, {0, 0, 0}, 0.08);
+    cairo_fill(cr);
+  }
+}
+
+// Heaps for 55, 100 and 220 coins: each pack a bigger one.
+void draw_igshop_coins(cairo_t* cr, int frame) {
+  const double cx = 55, base = 72;
+  const double w = 52 + frame * 10, h = 30 + frame * 8;
+  soft_shadow(cr, ellipse_shape(cx, base - 2, w / 2 + 4, 8), 0, 2, 3, pal::shadow_deep, 0.6);
+  draw_coin_pile(cr, cx, base, w, h, 300 + uint32_t(frame));
+  // Loose coins leaning on the heap.
+  for (int i = 0; i <= frame; ++i) {
+    const double x = cx + (i % 2 ? 1 : -1) * (w / 2 - 2 - i * 3), y = base - 12 - i * 6;
+    draw_coin(cr, x, y, 10, 0.55);
+    cairo_new_path(cr);
+    ellipse(cr, x, y, 10, 5.5);
+    ink(cr, 1.6);
+  }
+  sparkle(cr, cx - w / 4, base - h - 4, 5 + frame, 0.95);
+  if (frame == 2) sparkle(cr, cx + w / 3, base - h * 0.7, 5, 0.85);
+}
+
+void draw_igshop_discount(cairo_t* cr, int) {
+  const double c = 60, r = 54;
+  auto rosette = [=](cairo_t* q) {
+    cairo_new_sub_path(q);
+    for (int i = 0; i < 32; ++i) {
+      const double a = i * M_PI / 16, rr = i % 2 ? r * 0.86 : r;
+      cairo_line_to(q, c + std::cos(a) * rr, c + std::sin(a) * rr);
+    }
+    cairo_close_path(q);
+  };
+  soft_shadow(cr, rosette, 1, 3, 3, pal::shadow_deep, 0.65);
+  cairo_new_path(cr);
+  rosette(cr);
+  set(cr, pal::gold);
+  cairo_fill_preserve(cr);
+  ink(cr, 2.4);
+  const Shape face = ellipse_shape(c, c, r - 9, r - 9);
+  cairo_new_path(cr);
+  face(cr);
+  set_radial2(cr, c - 14, c - 16, 0, c, c, r, {{0, hex(0xff7a6a)}, {0.5, hex(0xd8302a)}, {1, hex(0x7a1216)}});
+  cairo_fill(cr);
+  inner_glow(cr, face, 1.5, 2.5, 3, hex(0xffc0b0), 0.4);
+  cairo_new_path(cr);
+  face(cr);
+  ink(cr, 1.8, pal::gold_deep);
+}
+
+void draw_igshop_clock(cairo_t* cr, int) {
+  const double c = 90, r = 80;
+  soft_shadow(cr, ellipse_shape(c, c, r, r), 1, 4, 4, pal::shadow_deep, 0.7);
+  cairo_new_path(cr);
+  ellipse(cr, c, c, r, r);
+  set_linear(cr, 0, c - r, 0, c + r, {{0, pal::gold_hi}, {0.5, pal::gold}, {1, pal::gold_dk}});
+  cairo_fill_preserve(cr);
+  ink(cr, 3);
+  const Shape face = ellipse_shape(c, c, r - 12, r - 12);
+  cairo_save(cr);
+  clip_shape(cr, face);
+  parchment(cr, c - r, c - r, 2 * r, 2 * r, 293);
+  cairo_restore(cr);
+  inner_glow(cr, face, 2, 3, 5, pal::parch_edge, 0.7);
+  cairo_new_path(cr);
+  face(cr);
+  ink(cr, 2);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6, big = i % 3 == 0;
+    const double r0 = r - (big ? 30 : 24), r1 = r - 17;
+    cairo_new_path(cr);
+    cairo_move_to(cr, c + std::cos(a) * r0, c + std::sin(a) * r0);
+    cairo_line_to(cr, c + std::cos(a) * r1, c + std::sin(a) * r1);
+    ink(cr, big ? 5 : 3, pal::wood_deep);
+  }
+  sparkle(cr, c - 44, c - 48, 6, 0.9);
+}
+
+// Pointing up from the clock's middle; the origin is its pivot.
+void draw_igshop_clock_hand(cairo_t* cr, int) {
+  const double cx = 8;
+  auto hand = [=](cairo_t* q) {
+    cairo_new_sub_path(q);
+    cairo_move_to(q, cx, 2);
+    cairo_line_to(q, cx + 7, 16);
+    cairo_line_to(q, cx + 3.5, 16);
+    cairo_line_to(q, cx + 4, 66);
+    cairo_line_to(q, cx - 4, 66);
+    cairo_line_to(q, cx - 3.5, 16);
+    cairo_line_to(q, cx - 7, 16);
+    cairo_close_path(q);
+  };
+  cairo_new_path(cr);
+  hand(cr);
+  set(cr, pal::wood_deep);
+  cairo_fill_preserve(cr);
+  ink(cr, 1.2);
+}
+
+void draw_igshop_clock_hub(cairo_t* cr, int) {
+  rivet(cr, 11, 11, 8, true);
+}
+
+const RegisterArt reg_igshop_panel{{"spr_igshop_panel", 1, 400, 540, 200, 270, draw_igshop_panel}};
+const RegisterArt reg_igshop_box{{"spr_igshop_buylive_box", 1, 340, 170, 170, 85, draw_buylive_box}};
+const RegisterArt reg_igshop_heart{{"spr_igshop_heart", 1, 150, 136, 75, 70, draw_igshop_heart}};
+const RegisterArt reg_igshop_offer{{"spr_igshop_offer", 2, 340, 104, 170, 52, draw_igshop_offer}};
+const RegisterArt reg_igshop_coins{{"spr_igshop_coins", 3, 110, 90, 55, 47, draw_igshop_coins}};
+const RegisterArt reg_igshop_discount{{"spr_igshop_discount", 1, 120, 120, 60, 60, draw_igshop_discount}};
+const RegisterArt reg_igshop_clock{{"spr_igshop_clock", 1, 180, 180, 90, 90, draw_igshop_clock}};
+const RegisterArt reg_igshop_hand{{"spr_igshop_clock_hand", 1, 16, 70, 8, 62, draw_igshop_clock_hand}};
+const RegisterArt reg_igshop_hub{{"spr_igshop_clock_hub", 1, 22, 22, 11, 11, draw_igshop_clock_hub}};
 }  // namespace
 }  // namespace artgen

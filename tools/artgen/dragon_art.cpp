@@ -1465,6 +1465,29 @@ const RegisterArt reg_partfrozen{
              const double cracks = f == 0 ? 0.15 : f == 1 ? 0.4 : f == 2 ? 0.65 : 1;
              draw_frozen(cr, false, cracks, kShake[f][0], kShake[f][1], f < 3 ? 1 : 3);
            }}};
+// The lessons' puppet dragon: standing, its eyes open, half shut and shut
+// for a blink; and scratching its head, puzzled.
+const RegisterArt reg_puppet{ArtDef{"spr_tutorial_idiotdragon", 3, kW, kH, kOx, kOy, [](cairo_t* cr, int f) {
+                                      Pose p;
+                                      p.eyes = f == 0 ? Eyes::open : f == 1 ? Eyes::squint : Eyes::closed;
+                                      at_feet(cr, p);
+                                    }}};
+const RegisterArt reg_scratching{
+    ArtDef{"spr_tutorial_idiotdragon_scratching", 6, kW, kH, kOx, kOy, [](cairo_t* cr, int f) {
+             static constexpr double kArm[6] = {0.35, 1.5, 2.5, 2.85, 3.1, 2.9};
+             static constexpr double kLen[6] = {4.5, 8, 12, 14.5, 15, 14};
+             Pose p;
+             p.near_arm = kArm[f];
+             p.arm_len = kLen[f];
+             if (f >= 2) {
+               p.head_rot = -0.1 - 0.03 * (f % 2);
+               p.eyes = Eyes::squint;
+               p.mouth = Mouth::wavy;
+               p.look_x = -0.1;
+               p.look_y = -0.4;
+             }
+             at_feet(cr, p);
+           }}};
 const RegisterArt reg_dying1{ArtDef{"spr_drake_dying1", 40, kGhostW, kGhostH, kGhostOx, kGhostOy, draw_ghost_taken}};
 const RegisterArt reg_dying2{ArtDef{"spr_drake_dying2", 37, kBurntW, kBurntH, kBurntOx, kBurntOy, draw_burnt}};
 const RegisterArt reg_dying3{ArtDef{"spr_drake_dying3", 33, kSliceW, kSliceH, kSliceOx, kSliceOy, draw_sliced}};

@@ -17,6 +17,7 @@ struct HeadlessScreen::Impl {
   NullPainter null;
   RecordingAudio audio;
   std::unique_ptr<RecordingNotifications> notify;
+  ScriptedStore store;
 };
 
 HeadlessScreen::HeadlessScreen(World& w) : w_(w), impl_(std::make_unique<Impl>()) {
@@ -26,6 +27,8 @@ HeadlessScreen::HeadlessScreen(World& w) : w_(w), impl_(std::make_unique<Impl>()
   impl_->notify = std::make_unique<RecordingNotifications>(w.storage);
   impl_->notify->frame_source = [&w] { return w.frame_count(); };
   w.notifications = impl_->notify.get();
+  impl_->store.frame_source = [&w] { return w.frame_count(); };
+  w.set_store(&impl_->store);
   // The renderer's own surface is a stub; everything goes into a target
   // texture that follows the screen's size.
   impl_->base = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -43,6 +46,7 @@ HeadlessScreen::~HeadlessScreen() {
   if (w_.painter == impl_->painter.get() || w_.painter == &impl_->null) w_.painter = nullptr;
   if (w_.audio == &impl_->audio) w_.audio = nullptr;
   if (w_.notifications == impl_->notify.get()) w_.notifications = nullptr;
+  if (&w_.store() == &impl_->store) w_.set_store(nullptr);
   impl_->painter.reset();
   if (impl_->target) SDL_DestroyTexture(impl_->target);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
@@ -51,6 +55,7 @@ HeadlessScreen::~HeadlessScreen() {
 
 RecordingAudio& HeadlessScreen::audio() { return impl_->audio; }
 RecordingNotifications& HeadlessScreen::notifications() { return *impl_->notify; }
+ScriptedStore& HeadlessScreen::store() { return impl_->store; }
 
 Painter& HeadlessScreen::painter() {
   if (impl_->painter) return *impl_->painter;

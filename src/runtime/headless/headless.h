@@ -27,6 +27,8 @@ class HeadlessScreen {
   RecordingAudio& audio();
   // The world's notifications: kept in its storage, every call recorded.
   RecordingNotifications& notifications();
+  // The world's store: scripted by the caller, every call recorded.
+  ScriptedStore& store();
   // One frame of the world; draws the picture only when asked.
   void frame(bool draw);
   // The last drawn picture as PNG.

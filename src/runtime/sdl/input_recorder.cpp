@@ -45,6 +45,13 @@ void InputRecorder::record(uint64_t frame, const InputEvent& ev) {
   std::fflush(file_);
 }
 
+bool InputRecorder::line(uint64_t frame, const std::string& rest) {
+  if (!file_) return false;
+  std::fprintf(file_, "%llu %s\n", static_cast<unsigned long long>(frame), rest.c_str());
+  std::fflush(file_);
+  return true;
+}
+
 void InputRecorder::note(const std::string& text) {
   if (!file_) return;
   std::fprintf(file_, "# %s\n", text.c_str());

@@ -24,6 +24,8 @@ class InputRecorder {
   // `ev` in world units, as pushed; `frame` is the frame that takes it in.
   // Moves count only while the pointer is down.
   void record(uint64_t frame, const InputEvent& ev);
+  // Any other line of the script: `rest` follows the frame number.
+  bool line(uint64_t frame, const std::string& rest);
   // A `#` comment line, like the outcome the run came to.
   void note(const std::string& text);
   void close();

@@ -351,6 +351,7 @@ int run_window(World& world, const std::string& title, const WindowOptions& opti
       if (options.after_frame) options.after_frame();
       audio.tick();
       notifications.pump(world.clock());
+      world.payment_notice().poll();
       follow_screen();
       present(painter.finish_frame(changed));
       if (first) {
