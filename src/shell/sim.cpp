@@ -416,6 +416,13 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   double first_frame_ms = -1;
   int ran = 0;
   std::vector<bool> shot_written(o.shots.size(), false);
+  // Run until decided, a level can stand still for good: a dialog (the tool
+  // shop, the pause menu) waits for a tap the script never gives. Ten
+  // minutes without a game step after the last tap ends the run.
+  constexpr int kStandStillFrames = 10 * 60 * 30;
+  const int last_tap = taps.empty() ? 0 : taps.rbegin()->first;
+  int last_step_frame = 0, last_step = g.gamestep;
+  bool stood_still = false;
   for (int f = 1; f <= frames; ++f) {
     auto [lo, hi] = taps.equal_range(f);
     for (auto it = lo; it != hi; ++it) {
@@ -459,6 +466,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     }
     if (world.quit_requested()) break;
     if (until_decided && g.outcome != Outcome::running) break;
+    if (g.gamestep != last_step) last_step = g.gamestep, last_step_frame = f;
+    if (until_decided && o.level.active() && f > last_tap && f - std::max(last_step_frame, last_tap) >= kStandStillFrames) {
+      stood_still = true;
+      break;
+    }
   }
   const double total_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
   const double run_ms = std::chrono::duration<double, std::milli>(clock::now() - t_started).count();
@@ -485,6 +497,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     out << "{\"outcome\":\"" << outcome_name(g.outcome) << "\",\"rescued\":" << g.rescued
         << ",\"stars\":" << stars_for(g, g.rescued) << ",\"gamestep\":" << g.gamestep << ",\"frames\":" << ran
         << ",\"sim_ms\":" << run_ms << "}\n";
+  }
+  if (stood_still) {
+    err << "cindermoor sim: the level stood still from frame " << std::max(last_step_frame, last_tap)
+        << " (a dialog waiting for a tap?): the run was stopped after frame " << ran << "\n";
+    return 1;
   }
   // The run ended before a shot's frame (the level was decided, or Quit).
   int missing = 0;

@@ -58,6 +58,8 @@ TEST(Verify, FailuresNameTheLevelAndWhy) {
   f.level(13, "hud_win.txt");  // no proof at all
   f.level(15, "hud_win.txt");  // level 14 is missing, and so are 1 to 10
   f.proof(15, "120 jump 3\n");
+  f.level(16, "hud_win.txt");
+  f.proof(16, "200 tool 2\n");  // no wrench: the tool shop opens and waits for ever
   const auto r = run_exe("verify --levels-dir " + f.dir);
   EXPECT_EQ(r.status, 1) << r.out << r.err;
   EXPECT_TRUE(has(r.err, "level 1: no level file")) << r.err;
@@ -66,7 +68,8 @@ TEST(Verify, FailuresNameTheLevelAndWhy) {
   EXPECT_TRUE(has(r.err, "level 13: no proof (" + f.dir + "/solutions/lvl13.taps)")) << r.err;
   EXPECT_TRUE(has(r.err, "level 14: no level file")) << r.err;
   EXPECT_TRUE(has(r.err, "level 15: proof: " + f.dir + "/solutions/lvl15.taps:1: unknown event 'jump'")) << r.err;
-  EXPECT_TRUE(has(r.err, "14 of 15 levels failed")) << r.err;
+  EXPECT_TRUE(has(r.err, "level 16: cindermoor sim: the level stood still from frame 200")) << r.err;
+  EXPECT_TRUE(has(r.err, "15 of 16 levels failed")) << r.err;
   // Named levels only: level 12 alone passes.
   EXPECT_EQ(run_exe("verify --levels-dir " + f.dir + " 12").status, 0);
   // A level named that does not exist fails.
