@@ -145,10 +145,9 @@ TEST(ShippedLevels, ParameterLinesKeepTheSetsRanges) {
     EXPECT_EQ(p[5], n % 10 == 0 ? 27 * (n / 10) : 0) << "stars needed";
     EXPECT_TRUE(in(p[6], 15, 180)) << "rebuy seconds " << p[6];
     EXPECT_TRUE(in(p[7], 1, 3)) << "rebuy price " << p[7];
-    if (n <= 10)
-      EXPECT_EQ(p[8], 0) << "no booster in a lesson level";
-    else
-      EXPECT_TRUE(in(p[8], 2, 4)) << "booster price " << p[8];
+    // The booster costs more as the game goes on: none in the lessons, then
+    // 2 coins up to level 30, 3 up to 50, 4 after.
+    EXPECT_EQ(p[8], n <= 10 ? 0 : n <= 30 ? 2 : n <= 50 ? 3 : 4) << "booster price";
     for (int i = 1; i <= 8; ++i) {
       const int free = p[size_t(8 + 2 * i - 1)], boosted = p[size_t(8 + 2 * i)];
       EXPECT_TRUE(in(free, i == 8 ? 3 : 0, tools[i].free_max)) << tools[i].name << " " << free;
