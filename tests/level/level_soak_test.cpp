@@ -88,8 +88,14 @@ TEST_P(LevelSoak, RandomTapsForTheWholeTime) {
         } else if (roll < 10 || all.empty()) {
           rx = pick(26, 761), ry = pick(3, 738);
         } else {
+          // Somewhere on the piece's picture, where a player aims.
           const rt::Entity* e = all[size_t(pick(0, int(all.size()) - 1))];
-          rx = e->x() - ox + pick(-12, 12), ry = e->y() - 20 + pick(-12, 12);
+          const rt::Rect b = e->bounds();
+          if (b.empty()) {
+            rx = e->x() - ox + pick(-12, 12), ry = e->y() + pick(-12, 12);
+          } else {
+            rx = b.x0 - ox + (b.x1 - b.x0) * pick(10, 90) / 100.0, ry = b.y0 + (b.y1 - b.y0) * pick(10, 90) / 100.0;
+          }
         }
         run.input(rt::InputEvent::Type::press, rx, ry);
         if (pick(0, 3) == 0) run.input(rt::InputEvent::Type::move, rx + pick(-60, 60), ry + pick(-60, 60));
