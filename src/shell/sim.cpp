@@ -18,6 +18,7 @@
 #include "persistence/save_file.h"
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/sdl_art.h"
+#include "shell/json_text.h"
 #include "shell/replay.h"
 #include "shell/screens.h"
 
@@ -80,26 +81,6 @@ bool parse_taps(const std::string& text, const std::string& name, std::vector<Ta
 }
 
 namespace {
-
-std::string json_string(const std::string& s) {
-  std::string o = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': o += "\\\""; break;
-      case '\\': o += "\\\\"; break;
-      case '\n': o += "\\n"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          o += buf;
-        } else {
-          o += char(c);
-        }
-    }
-  }
-  return o + "\"";
-}
 
 // A private storage folder that exists for one run.
 struct TempFolder {

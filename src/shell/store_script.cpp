@@ -5,26 +5,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "shell/json_text.h"
+
 namespace cm {
 
 namespace {
-
-std::string json(const std::string& s) {
-  std::string o = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      o += '\\';
-      o += char(c);
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      o += buf;
-    } else {
-      o += char(c);
-    }
-  }
-  return o + "\"";
-}
 
 // key=value words; a value may be quoted to hold blanks.
 bool fields(const std::string& text, size_t at, std::map<std::string, std::string>& out, std::string& why) {
@@ -181,23 +166,23 @@ void print_store_calls(rt::ScriptedStore& store, bool trace, std::ostream& out) 
     switch (c.kind) {
       case K::activate: {
         out << ",\"products\":[";
-        for (size_t i = 0; i < c.products.size(); ++i) out << (i ? "," : "") << json(c.products[i]);
+        for (size_t i = 0; i < c.products.size(); ++i) out << (i ? "," : "") << json_string(c.products[i]);
         out << "]";
         break;
       }
-      case K::purchase: out << ",\"product\":" << json(c.product) << ",\"extra\":" << json(c.extra); break;
+      case K::purchase: out << ",\"product\":" << json_string(c.product) << ",\"extra\":" << json_string(c.extra); break;
       case K::product_details:
         out << ",\"index\":" << c.index << ",\"found\":" << (c.found ? "true" : "false");
-        if (c.found) out << ",\"price\":" << json(c.price);
+        if (c.found) out << ",\"price\":" << json_string(c.price);
         break;
       case K::purchase_details:
         out << ",\"index\":" << c.index << ",\"found\":" << (c.found ? "true" : "false");
-        if (c.found) out << ",\"status\":" << json(c.status) << ",\"product\":" << json(c.product);
+        if (c.found) out << ",\"status\":" << json_string(c.status) << ",\"product\":" << json_string(c.product);
         break;
-      case K::consume: out << ",\"product\":" << json(c.product); break;
+      case K::consume: out << ",\"product\":" << json_string(c.product); break;
       case K::event: {
-        out << ",\"event\":" << json(c.event.type);
-        for (const auto& [k, v] : c.event.fields) out << "," << json(k) << ":" << json(v);
+        out << ",\"event\":" << json_string(c.event.type);
+        for (const auto& [k, v] : c.event.fields) out << "," << json_string(k) << ":" << json_string(v);
         break;
       }
     }
