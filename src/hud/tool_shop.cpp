@@ -160,24 +160,7 @@ void obj_shop_buybtn::on_draw(rt::Painter& p) {
   const double cx = x() - art()->ox + art()->w / 2.0;
   const double cy = y() - art()->oy + art()->h / 2.0 + (frame_index() == 1 ? pressed_shift : 0);
   const double a = enabled() ? 1 : 0.6;
-  const std::string text = std::to_string(s->price);
-  double text_w = 0;
-  {
-    const TextStyle style(p, font_huge);
-    text_w = p.text_size(text, p.font).x;
-  }
-  // Price and coin centred together on the button.
-  const double coin_w = 44, gap = 8, left = cx - (text_w + gap + coin_w) / 2;
-  {
-    const TextStyle style(p, font_huge);
-    draw_text_outline(p, left + text_w / 2, cy, text, 3, rt::kWhite, a, kTitleInk, 0.6 * a);
-  }
-  if (const rt::Art* coin = world().art("spr_lvlselect_coin")) {
-    rt::ArtDraw d;
-    d.alpha = a;
-    d.xscale = d.yscale = 1.2;
-    p.draw_art(coin, 0, left + text_w + gap + coin_w / 2, cy, d);
-  }
+  draw_price_and_coin(p, cx, cy, std::to_string(s->price), a, kTitleInk, world().art("spr_lvlselect_coin"));
 }
 
 void obj_shop_amount::on_create() {

@@ -167,24 +167,7 @@ void obj_igshop_buylive_buybtn::on_draw(rt::Painter& p) {
   if (!art() || !s) return;
   const double cy = y() + (frame_index() == 1 ? pressed_shift : 0);
   const double a = enabled() ? 1 : 0.6;
-  const std::string text = std::to_string(s->var_price);
-  double text_w = 0;
-  {
-    const TextStyle style(p, font_huge);
-    text_w = p.text_size(text, p.font).x;
-  }
-  // Price and coin centred together on the button.
-  const double coin_w = 44, gap = 8, left = x() - (text_w + gap + coin_w) / 2;
-  {
-    const TextStyle style(p, font_huge);
-    draw_text_outline(p, left + text_w / 2, cy, text, 3, rt::kWhite, a, kInk, 0.6 * a);
-  }
-  if (const rt::Art* coin = world().art("spr_lvlselect_coin")) {
-    rt::ArtDraw d;
-    d.alpha = a;
-    d.xscale = d.yscale = 1.2;
-    p.draw_art(coin, 0, left + text_w + gap + coin_w / 2, cy, d);
-  }
+  draw_price_and_coin(p, x(), cy, std::to_string(s->var_price), a, kInk, world().art("spr_lvlselect_coin"));
 }
 
 void obj_igshop_buylive_box::on_create() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/draw.h"
+
 namespace cm {
 
 void draw_text_outline_transformed(rt::Painter& p, double x, double y, const std::string& text, double w,
@@ -41,6 +43,20 @@ void draw_shadow(rt::Painter& p, const rt::Art* art, int frame, double x, double
   d.alpha = shadow_alpha;
   // y grows downward, angles turn counter-clockwise.
   p.draw_art(art, frame, x + std::cos(t) * distance, y - std::sin(t) * distance, d);
+}
+
+void draw_price_and_coin(rt::Painter& p, double cx, double cy, const std::string& price, double alpha, rt::Color ink,
+                         const rt::Art* coin) {
+  const TextStyle style(p, font_huge);
+  const double text_w = p.text_size(price, p.font).x;
+  const double coin_w = 44, gap = 8, left = cx - (text_w + gap + coin_w) / 2;
+  draw_text_outline(p, left + text_w / 2, cy, price, 3, rt::kWhite, alpha, ink, 0.6 * alpha);
+  if (coin) {
+    rt::ArtDraw d;
+    d.alpha = alpha;
+    d.xscale = d.yscale = 1.2;
+    p.draw_art(coin, 0, left + text_w + gap + coin_w / 2, cy, d);
+  }
 }
 
 }  // namespace cm

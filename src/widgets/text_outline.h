@@ -43,6 +43,10 @@ void draw_text_outline(rt::Painter& p, double x, double y, const std::string& te
 void draw_text_outline_transformed(rt::Painter& p, double x, double y, const std::string& text, double w,
                                    rt::Color color, double alpha, rt::Color outline, double outline_alpha, double scale,
                                    double angle);
+// A price on a buy button: the number in the huge font and the coin after
+// it, centred together on (cx, cy), both at `alpha`.
+void draw_price_and_coin(rt::Painter& p, double cx, double cy, const std::string& price, double alpha, rt::Color ink,
+                         const rt::Art* coin);
 // Only the shadow: the art's frame moved by `distance` towards
 // `direction` + `rotation` (degrees), every pixel in the shadow colour at the
 // shadow opacity. The caller draws the art itself afterwards.

@@ -1,6 +1,7 @@
-# Compiles every data/levels/solutions/lvlN.taps into builtin_proof(N).
-# -DPROOF_DIR=dir -DOUTPUT=file.cpp
-file(GLOB files "${PROOF_DIR}/lvl*.taps")
+# Compiles every DIR/lvlN.EXT into FUNC(N), an std::optional<std::string_view>
+# declared in HEADER: the level definitions and the levels' proofs.
+# -DDIR=dir -DEXT=txt -DFUNC=builtin_level -DHEADER=level/level_format.h -DOUTPUT=file.cpp
+file(GLOB files "${DIR}/lvl*.${EXT}")
 set(body "")
 set(cases "")
 foreach(f ${files})
@@ -16,5 +17,5 @@ foreach(f ${files})
   string(APPEND body "static const unsigned char k${name}[] = {${bytes} 0};\n")
   string(APPEND cases "    case ${n}: return std::string_view(reinterpret_cast<const char*>(k${name}), ${len});\n")
 endforeach()
-file(WRITE "${OUTPUT}.tmp" "// Generated from data/levels/solutions; do not edit.\n#include \"shell/verify.h\"\nnamespace cm {\n${body}std::optional<std::string_view> builtin_proof(int n) {\n  switch (n) {\n${cases}    default: return std::nullopt;\n  }\n}\n}  // namespace cm\n")
+file(WRITE "${OUTPUT}.tmp" "// Generated from ${DIR}; do not edit.\n#include \"${HEADER}\"\nnamespace cm {\n${body}std::optional<std::string_view> ${FUNC}(int n) {\n  switch (n) {\n${cases}    default: return std::nullopt;\n  }\n}\n}  // namespace cm\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUTPUT}.tmp" "${OUTPUT}")
